@@ -1,0 +1,176 @@
+#include "cli/commandline.h"
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/calculationstate.h"
+#include "calc/errors.h"
+#include "calc/handlers.h"
+#include "calc/numbertext.h"
+#include "sheet/designsheet.h"
+
+namespace veldrin::cli {
+namespace {
+
+using sheet::Field;
+
+constexpr std::string_view kHelp =
+    R"(Usage: veldrin-cli [--separator C] ARGUMENT...
+
+Runs the handlers of Велдрин, the tap design calculator, on a design sheet that starts
+with the window's default texts. The arguments are taken in order:
+
+  NAME=TEXT        sets field NAME (Edit1..Edit44, ComboBox1..ComboBox9, Memo1) to TEXT as
+                   a user would type or pick it; CheckBox1=1 ticks the flag, CheckBox1=0
+                   clears it. A choice list takes only one of its items or the empty text.
+  Button1Click     "Расчет": the calculation
+  ComboBox1Change  the hint for the tap type
+  ComboBox4Change  the accuracy class for the tolerance field
+  ComboBox6Change  the cutting-part material for the workpiece material
+  Edit4Click       the azmin hint
+  sheet            prints every field as NAME=TEXT, one a line (a line break as \n)
+  state            prints the calculation state as NAME=VALUE, one a line
+
+  --separator C    (first) the decimal separator; by default the one of the user's
+                   locale (LC_ALL, LC_NUMERIC, LANG), a point where it gives none
+  --help           this text
+
+A handler that fails prints the error box's message on stderr and the tool goes on with
+the next argument. Exit status: 0 when every handler succeeded, 1 when one failed,
+2 for a usage error (nothing is run then).
+
+Example: veldrin-cli --separator , Edit2=10 ComboBox3=1 "ComboBox8=3х шт/черновой" Button1Click sheet
+)";
+
+struct Assignment {
+    Field field;
+    std::string text;
+};
+struct PrintSheet {};
+struct PrintState {};
+using Step = std::variant<Assignment, calc::Handler, PrintSheet, PrintState>;
+
+struct UsageError {
+    std::string message;
+};
+
+Step parseStep(const std::string& arg) {
+    const std::size_t eq = arg.find('=');
+    if (eq != std::string::npos) {
+        const std::string_view name(arg.data(), eq);
+        std::string text = arg.substr(eq + 1);
+        const std::optional<Field> field = sheet::fieldNamed(name);
+        if (!field) throw UsageError{"unknown field '" + std::string(name) + "'"};
+        const sheet::FieldKind kind = sheet::specOf(*field).kind;
+        if (kind == sheet::FieldKind::Flag && text != "0" && text != "1")
+            throw UsageError{"CheckBox1 takes 0 or 1, not '" + text + "'"};
+        if (kind == sheet::FieldKind::ChoiceList && !text.empty() && !sheet::isItemOf(*field, text))
+            throw UsageError{"'" + text + "' is not an item of " + std::string(name)};
+        return Assignment{*field, std::move(text)};
+    }
+    if (arg == "sheet") return PrintSheet{};
+    if (arg == "state") return PrintState{};
+    if (const std::optional<calc::Handler> handler = calc::handlerNamed(arg)) return *handler;
+    throw UsageError{"unknown argument '" + arg + "'"};
+}
+
+std::string escapeLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
+}
+
+void printSheet(const sheet::DesignSheet& sheet, std::ostream& out) {
+    for (const sheet::FieldSpec& spec : sheet::allFields()) {
+        out << spec.name << '=';
+        if (spec.kind == sheet::FieldKind::Flag) out << (sheet.checked() ? '1' : '0');
+        else out << escapeLineBreaks(sheet.text(spec.field));
+        out << '\n';
+    }
+}
+
+void printState(const calc::CalculationState& s, char separator, std::ostream& out) {
+    const auto line = [&](std::string_view name, long double value) {
+        out << name << '=' << calc::numberToText(value, separator) << '\n';
+    };
+    line("Sv", s.strength);
+    line("gamma", s.gamma);
+    line("alfa", s.alfa);
+    line("P", s.pitch);
+    line("D", s.nominalDiameter);
+    line("z", s.z);
+    line("dcore", s.coreDiameter);
+    line("F", s.landWidth);
+    line("Rsh", s.neckRadius);
+    line("d1", s.d1);
+    line("d2", s.d2);
+    line("d", s.d);
+    line("cosgamma", s.cosGamma);
+    line("R", s.baseRadius);
+    line("ny", s.ny);
+    line("r", s.backRadius);
+    line("Lk", s.calibratingLength);
+    line("L1", s.leadConeLength);
+    line("dt", s.endDiameter);
+    line("fi", s.fi);
+    line("az", s.az);
+    line("azmin", s.azmin);
+    line("Kr", s.relief);
+    line("passes", s.passes);
+}
+
+}  // namespace
+
+int runCommandLine(std::span<const std::string> args, char localeSeparator, std::ostream& out, std::ostream& err) {
+    char separator = localeSeparator;
+    std::vector<Step> steps;
+    try {
+        std::size_t i = 0;
+        if (!args.empty() && args[0] == "--help") {
+            out << kHelp;
+            return kExitOk;
+        }
+        if (!args.empty() && args[0] == "--separator") {
+            if (args.size() < 2 || args[1].size() != 1)
+                throw UsageError{"--separator takes one character"};
+            separator = args[1][0];
+            i = 2;
+        }
+        for (; i < args.size(); ++i) steps.push_back(parseStep(args[i]));
+    } catch (const UsageError& e) {
+        err << "veldrin-cli: " << e.message << "\nTry 'veldrin-cli --help'.\n";
+        return kExitUsage;
+    }
+
+    sheet::DesignSheet sheet;
+    calc::CalculationState state;
+    int status = kExitOk;
+    for (const Step& step : steps) {
+        if (const auto* a = std::get_if<Assignment>(&step)) {
+            if (a->field == Field::CheckBox1) sheet.acceptUserCheck(a->text == "1");
+            else sheet.acceptUserText(a->field, a->text);
+        } else if (const auto* h = std::get_if<calc::Handler>(&step)) {
+            try {
+                calc::runHandler(*h, sheet, state, separator);
+            } catch (const calc::Failure& e) {
+                err << calc::errorBoxText(e.what()) << '\n';
+                status = kExitHandlerFailed;
+            }
+        } else if (std::holds_alternative<PrintSheet>(step)) {
+            printSheet(sheet, out);
+        } else {
+            printState(state, separator, out);
+        }
+    }
+    return status;
+}
+
+}  // namespace veldrin::cli

@@ -1,0 +1,81 @@
+#include "calc/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <string>
+
+#include "calc/errors.h"
+
+namespace veldrin::calc {
+namespace {
+
+struct ParseRow {
+    const char* text;
+    long double value;
+};
+
+TEST(TextToNumber, AcceptsTheOneForm) {
+    const ParseRow rows[] = {
+        {"2,5", 2.5L}, {"  16  ", 16}, {"+3", 3}, {"-0,75", -0.75L}, {",", 0}, {"-,", 0},
+        {",5", 0.5L}, {"5,", 5}, {"1E3", 1000}, {"1e-3", 0.001L}, {"1E+2", 100}, {"2E", 2},
+        {"2,5e", 2.5L}, {"007", 7}, {"1E4000", 1E4000L}, {"0E99999999999", 0},
+        {"1E-5000", 0}, {" 1000 ", 1000},
+    };
+    for (const ParseRow& r : rows) EXPECT_EQ(textToNumber(r.text, ','), r.value) << r.text;
+    EXPECT_EQ(textToNumber("2.5", '.'), 2.5L);
+    EXPECT_EQ(textToNumber(std::string(3000, '0') + "1", ','), 1);
+}
+
+TEST(TextToNumber, RejectsEverythingElseWithTheWholeText) {
+    const char* bad[] = {
+        "", " ", "2.5", "1 000", "1,000,5", "\t1", "1\t", "0x10", "inf", "nan", "-", "+",
+        "E5", ",,", "1E5E", "1E 5", "1-", "abc", "1E5000", "--1", "１", "2,5\n", "1e99999999999999999999",
+    };
+    for (const char* text : bad) {
+        try {
+            textToNumber(text, ',');
+            ADD_FAILURE() << "accepted '" << text << "'";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid floating point value");
+        }
+    }
+    EXPECT_THROW(textToNumber("2,5", '.'), ConversionError);
+    EXPECT_THROW(textToNumber(std::string(6000, '9'), ','), ConversionError);
+}
+
+struct FormatRow {
+    long double value;
+    const char* text;
+};
+
+TEST(NumberToText, FifteenDigitsFixedOrScientific) {
+    const FormatRow rows[] = {
+        {0, "0"}, {-0.0L, "0"}, {1, "1"}, {-2.5L, "-2,5"}, {0.0001L, "0,0001"}, {0.00001L, "1E-5"},
+        {0.000123L, "0,000123"}, {999999999999999.0L, "999999999999999"}, {1e15L, "1E15"},
+        {1234567890123456.0L, "1,23456789012346E15"}, {-1e-10L, "-1E-10"}, {1.5e300L, "1,5E300"},
+        {12.288000000000000255L, "12,288"}, {0.1, "0,1"}, {1.0 / 3.0, "0,333333333333333"},
+        {2.0 / 3.0, "0,666666666666667"}, {9999999999999995.0L, "1E16"}, {123456789012345.6L, "123456789012346"},
+        {14.37625, "14,37625"}, {1e-4933L, "1E-4933"}, {LDBL_MAX, "1,18973149535723E4932"},
+        {DBL_TRUE_MIN, "4,94065645841247E-324"},
+    };
+    for (const FormatRow& r : rows) EXPECT_EQ(numberToText(r.value, ','), r.text) << static_cast<double>(r.value);
+    EXPECT_EQ(numberToText(-2.5L, '.'), "-2.5");
+}
+
+// The sixteenth digit decides: exact ties round up, unlike printf's ties-to-even.
+TEST(NumberToText, SixteenthDigitFiveRoundsUp) {
+    EXPECT_EQ(numberToText(100000000000000.5L, ','), "100000000000001");  // exact tie
+    EXPECT_EQ(numberToText(100000000000002.5L, ','), "100000000000003");
+    EXPECT_EQ(numberToText(0.1000000000000004L, ','), "0,1");
+}
+
+TEST(NumberToText, ReadsBackAsTheSameText) {
+    for (long double v : {0.125L, 3.14159L, -1e-7L, 123456.789L, 1e200L, 6.02e23L}) {
+        const std::string text = numberToText(v, ',');
+        EXPECT_EQ(numberToText(textToNumber(text, ','), ','), text);
+    }
+}
+
+}  // namespace
+}  // namespace veldrin::calc
