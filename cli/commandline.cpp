@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "calc/errors.h"
 #include "calc/handlers.h"
 #include "calc/numbertext.h"
+#include "report/reportlines.h"
 #include "sheet/designsheet.h"
 
 namespace veldrin::cli {
@@ -33,14 +35,17 @@ with the window's default texts. The arguments are taken in order:
   Edit4Click       the azmin hint
   sheet            prints every field as NAME=TEXT, one a line (a line break as \n)
   state            prints the calculation state as NAME=VALUE, one a line
+  report           prints the lines of the printed report ("Печать"), one a line
+  report-pdf PATH  writes the report to the PDF file PATH, laid out as the printer lays
+                   it out: A4 at 1200 dpi, in the report font
 
   --separator C    (first) the decimal separator; by default the one of the user's
                    locale (LC_ALL, LC_NUMERIC, LANG), a point where it gives none
   --help           this text
 
 A handler that fails prints the error box's message on stderr and the tool goes on with
-the next argument. Exit status: 0 when every handler succeeded, 1 when one failed,
-2 for a usage error (nothing is run then).
+the next argument; so does a PDF file that cannot be written. Exit status: 0 when every
+handler succeeded, 1 when one failed, 2 for a usage error (nothing is run then).
 
 Example: veldrin-cli --separator , Edit2=10 ComboBox3=1 "ComboBox8=3х шт/черновой" Button1Click sheet
 )";
@@ -51,7 +56,11 @@ struct Assignment {
 };
 struct PrintSheet {};
 struct PrintState {};
-using Step = std::variant<Assignment, calc::Handler, PrintSheet, PrintState>;
+struct PrintReport {};
+struct WriteReportPdf {
+    std::string path;
+};
+using Step = std::variant<Assignment, calc::Handler, PrintSheet, PrintState, PrintReport, WriteReportPdf>;
 
 struct UsageError {
     std::string message;
@@ -73,6 +82,7 @@ Step parseStep(const std::string& arg) {
     }
     if (arg == "sheet") return PrintSheet{};
     if (arg == "state") return PrintState{};
+    if (arg == "report") return PrintReport{};
     if (const std::optional<calc::Handler> handler = calc::handlerNamed(arg)) return *handler;
     throw UsageError{"unknown argument '" + arg + "'"};
 }
@@ -129,7 +139,8 @@ void printState(const calc::CalculationState& s, char separator, std::ostream& o
 
 }  // namespace
 
-int runCommandLine(std::span<const std::string> args, char localeSeparator, std::ostream& out, std::ostream& err) {
+int runCommandLine(std::span<const std::string> args, char localeSeparator, std::ostream& out, std::ostream& err,
+                   const ReportPdfWriter& writeReportPdf) {
     char separator = localeSeparator;
     std::vector<Step> steps;
     try {
@@ -144,7 +155,14 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
             separator = args[1][0];
             i = 2;
         }
-        for (; i < args.size(); ++i) steps.push_back(parseStep(args[i]));
+        for (; i < args.size(); ++i) {
+            if (args[i] != "report-pdf") {
+                steps.push_back(parseStep(args[i]));
+                continue;
+            }
+            if (i + 1 == args.size()) throw UsageError{"report-pdf takes a file name"};
+            steps.push_back(WriteReportPdf{args[++i]});
+        }
     } catch (const UsageError& e) {
         err << "veldrin-cli: " << e.message << "\nTry 'veldrin-cli --help'.\n";
         return kExitUsage;
@@ -166,8 +184,19 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
             }
         } else if (std::holds_alternative<PrintSheet>(step)) {
             printSheet(sheet, out);
-        } else {
+        } else if (std::holds_alternative<PrintState>(step)) {
             printState(state, separator, out);
+        } else if (std::holds_alternative<PrintReport>(step)) {
+            for (const std::string& line : report::reportLines(sheet, state)) out << line << '\n';
+        } else {
+            const std::string& path = std::get<WriteReportPdf>(step).path;
+            try {
+                if (!writeReportPdf) throw std::runtime_error("this build cannot write PDF files");
+                writeReportPdf(report::reportLines(sheet, state), path);
+            } catch (const std::runtime_error& e) {
+                err << "veldrin-cli: " << e.what() << '\n';
+                status = kExitHandlerFailed;
+            }
         }
     }
     return status;

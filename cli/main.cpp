@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commandline.h"
+#include "cli/reportpdf.h"
 
 namespace {
 
@@ -23,5 +24,5 @@ char systemSeparator() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return veldrin::cli::runCommandLine(args, systemSeparator(), std::cout, std::cerr);
+    return veldrin::cli::runCommandLine(args, systemSeparator(), std::cout, std::cerr, veldrin::cli::writeReportPdf);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,10 @@ struct CliRun {
     std::string err;
 };
 
-CliRun run(std::vector<std::string> args, char localeSeparator = ',') {
+CliRun run(std::vector<std::string> args, char localeSeparator = ',', const ReportPdfWriter& writer = {}) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runCommandLine(args, localeSeparator, out, err);
+    const int status = runCommandLine(args, localeSeparator, out, err, writer);
     return {status, out.str(), err.str()};
 }
 
@@ -76,6 +78,7 @@ TEST(CommandLine, UsageErrorsRunNothing) {
         {"--separator"},
         {"--separator", ",,"},
         {"sheet", "--separator", ","},
+        {"sheet", "report-pdf"},
     };
     for (const auto& args : bad) {
         const CliRun r = run(args);
@@ -85,6 +88,32 @@ TEST(CommandLine, UsageErrorsRunNothing) {
     }
     EXPECT_EQ(run({"ComboBox6="}).status, 0);  // the empty text is every choice list's start
     EXPECT_EQ(run({"ComboBox3=1,4"}).status, 0);  // an editable list takes any text
+}
+
+// The neck and undercut lines follow the d of the last calculation, not the typed D.
+TEST(CommandLine, ReportPrintsTheLinesForTheLastCalculation) {
+    const CliRun before = run({"report"});
+    EXPECT_EQ(before.status, 0);
+    EXPECT_EQ(std::count(before.out.begin(), before.out.end(), '\n'), 59);
+    EXPECT_EQ(before.out.rfind("                             Велдрин\n                     Исходные данные\n", 0), 0u);
+    EXPECT_NE(before.out.find("\n     Длина выточки Lв, мм:   2*dv\n"), std::string::npos);
+
+    const CliRun after = run({"Button1Click", "Edit2=3", "report"});
+    EXPECT_NE(after.out.find("\n     Наружный диаметр  D, мм:   3\n"), std::string::npos);
+    EXPECT_NE(after.out.find("\n     Диаметр шейки dш, мм:   "), std::string::npos);
+    EXPECT_EQ(after.out.find("выточки"), std::string::npos);
+}
+
+TEST(CommandLine, ReportPdfHandsTheReportToTheWriterAndGoesOnAfterAFailure) {
+    std::vector<std::string> written;
+    const auto writer = [&](std::span<const std::string> lines, const std::string& path) {
+        if (path == "unwritable.pdf") throw std::runtime_error("cannot write unwritable.pdf");
+        written.push_back(path + ": " + lines[10]);
+    };
+    const CliRun r = run({"Edit2=10", "report-pdf", "unwritable.pdf", "report-pdf", "report.pdf"}, ',', writer);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "veldrin-cli: cannot write unwritable.pdf\n");
+    EXPECT_EQ(written, std::vector<std::string>{"report.pdf:      Наружный диаметр  D, мм:   10"});
 }
 
 TEST(CommandLine, HelpExplains) {

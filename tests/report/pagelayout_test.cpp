@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct LayoutCase {
     std::vector<std::string> lines;
     std::vector<Page> pages;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PageLayout : public testing::TestWithParam<LayoutCase> {};
 

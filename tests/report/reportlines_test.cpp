@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -127,6 +128,8 @@ struct ConditionCase {
     std::size_t lineCount;
     bool backRadius, staggeredLine, neck, undercut;
 };
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ReportConditions : public testing::TestWithParam<ConditionCase> {};
 
