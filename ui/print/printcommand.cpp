@@ -21,6 +21,14 @@ bool systemHasDefaultPrinter() {
     return !fallback.isNull() && QPrinterInfo::availablePrinterNames().contains(fallback.printerName());
 }
 
+// The dialog offers the system's queues only, no file. A queue removed since it was
+// chosen leaves Qt falling back to a PDF file or losing the job when it ends, so the
+// printer is checked once more as the job is to begin.
+bool isInstalledQueue(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::NativeFormat &&
+           QPrinterInfo::availablePrinterNames().contains(printer.printerName());
+}
+
 class JobOpenFlag {
 public:
     explicit JobOpenFlag(bool& flag) : flag_(flag) { flag_ = true; }
@@ -50,7 +58,7 @@ void PrintCommand::run(const sheet::DesignSheet& sheet, const calc::CalculationS
 
     printer_->setDocName(QString());
     QPainter painter;
-    if (!painter.begin(printer_.get())) throw PrinterError::notValid();
+    if (!isInstalledQueue(*printer_) || !painter.begin(printer_.get())) throw PrinterError::notValid();
     const JobOpenFlag open(jobOpen_);
     const std::vector<std::string> lines = report::reportLines(sheet, state);
     painter.setFont(printingCopyOf(reportFont));
