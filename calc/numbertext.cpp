@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -126,40 +127,96 @@ void writeFifteenDigits(std::uint64_t v, char* out) {
     out[0] = static_cast<char>('0' + high);
 }
 
+// The parts of a text that has the accepted form, as ranges of the text.
+struct NumberParts {
+    bool negative = false;
+    std::string_view whole;     // digits before the separator
+    std::string_view fraction;  // digits after it
+    bool exponentNegative = false;
+    std::string_view exponent;  // digits after E, possibly none
+};
+
+std::optional<NumberParts> scanNumber(std::string_view text, char separator) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    const auto digitsFrom = [&](std::size_t start) {
+        while (i < n && isDigit(text[i])) ++i;
+        return text.substr(start, i - start);
+    };
+    NumberParts parts;
+    while (i < n && text[i] == ' ') ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) parts.negative = text[i++] == '-';
+    parts.whole = digitsFrom(i);
+    bool separatorSeen = false;
+    if (i < n && text[i] == separator) {
+        separatorSeen = true;
+        parts.fraction = digitsFrom(++i);
+    }
+    if (parts.whole.empty() && !separatorSeen) return std::nullopt;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) parts.exponentNegative = text[i++] == '-';
+        parts.exponent = digitsFrom(i);
+    }
+    while (i < n && text[i] == ' ') ++i;
+    if (i != n) return std::nullopt;
+    return parts;
+}
+
+constexpr std::array<long double, 28> kExactPowersOf10 = [] {
+    std::array<long double, 28> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;  // exact: 5^27 < 2^64
+    return p;
+}();
+
+// Up to 19 significant digits scaled by at most 10^27 either way: both operands are exact
+// in extended precision, so one multiplication or division rounds correctly, giving
+// the same value as strtold. Everything else goes to strtold.
+std::optional<long double> quickValue(const NumberParts& parts) {
+    if (parts.exponent.size() > 4) return std::nullopt;
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    for (std::string_view digits : {parts.whole, parts.fraction})
+        for (char c : digits) {
+            if (significant == 0 && c == '0') continue;
+            if (++significant > 19) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    int exponent = 0;
+    for (char c : parts.exponent) exponent = exponent * 10 + (c - '0');
+    if (parts.exponentNegative) exponent = -exponent;
+    exponent -= static_cast<int>(parts.fraction.size());
+    if (mantissa == 0) return parts.negative ? -0.0L : 0.0L;
+    if (exponent < -27 || exponent > 27) return std::nullopt;
+    const long double m = static_cast<long double>(mantissa);
+    const long double value = exponent >= 0 ? m * kExactPowersOf10[static_cast<std::size_t>(exponent)]
+                                            : m / kExactPowersOf10[static_cast<std::size_t>(-exponent)];
+    return parts.negative ? -value : value;
+}
+
+long double valueByStrtold(const NumberParts& parts) {
+    std::string normal;
+    normal.reserve(parts.whole.size() + parts.fraction.size() + parts.exponent.size() + 6);
+    if (parts.negative) normal += '-';
+    normal += '0';  // "," and "-," are numbers too
+    normal.append(parts.whole);
+    normal += '.';
+    normal.append(parts.fraction);
+    if (!parts.exponent.empty()) {
+        normal += parts.exponentNegative ? "e-" : "e";
+        normal.append(parts.exponent);
+    }
+    return std::strtold(normal.c_str(), nullptr);
+}
+
 }  // namespace
 
 long double textToNumber(std::string_view text, char separator) {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && text[i] == ' ') ++i;
-
-    std::string normal;  // the same number with a point, for strtold
-    normal.reserve(n + 2);
-    if (i < n && (text[i] == '+' || text[i] == '-')) normal += text[i++];
-
-    bool mantissaSeen = false;
-    normal += '0';  // "-,5" and "," must still be numbers for strtold
-    while (i < n && isDigit(text[i])) { normal += text[i++]; mantissaSeen = true; }
-    if (i < n && text[i] == separator) {
-        ++i;
-        mantissaSeen = true;
-        normal += '.';
-        while (i < n && isDigit(text[i])) normal += text[i++];
-    }
-    if (!mantissaSeen) throw ConversionError(text);
-
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        std::string exponent = "e";
-        if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
-        bool exponentDigits = false;
-        while (i < n && isDigit(text[i])) { exponent += text[i++]; exponentDigits = true; }
-        if (exponentDigits) normal += exponent;
-    }
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) throw ConversionError(text);
-
-    const long double value = std::strtold(normal.c_str(), nullptr);
+    const std::optional<NumberParts> parts = scanNumber(text, separator);
+    if (!parts) throw ConversionError(text);
+    if (const std::optional<long double> quick = quickValue(*parts)) return *quick;
+    const long double value = valueByStrtold(*parts);
     // Beyond the extended range is invalid; an underflow quietly becomes 0 or a denormal.
     if (std::isinf(value)) throw ConversionError(text);
     return value;
