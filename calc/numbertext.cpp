@@ -111,17 +111,17 @@ LeadingDigits leadingDigits(long double value) {
 
 constexpr std::array<char, 200> kDigitPairs = [] {
     std::array<char, 200> t{};
-    for (int i = 0; i < 100; ++i) {
-        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    for (std::size_t i = 0; i < 100; ++i) {
+        t[2 * i] = static_cast<char>('0' + i / 10);
+        t[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
     return t;
 }();
 
 // The fifteen decimal digits of v < 10^15, leading zeros included, two at a time.
 void writeFifteenDigits(std::uint64_t v, char* out) {
-    auto low = static_cast<std::uint32_t>(v % 100'000'000);  // digits 8..15
-    auto high = static_cast<std::uint32_t>(v / 100'000'000);  // digits 1..7
+    std::size_t low = v % 100'000'000;   // digits 8..15
+    std::size_t high = v / 100'000'000;  // digits 1..7
     for (int k = 13; k >= 7; k -= 2, low /= 100) std::memcpy(out + k, &kDigitPairs[2 * (low % 100)], 2);
     for (int k = 5; k >= 1; k -= 2, high /= 100) std::memcpy(out + k, &kDigitPairs[2 * (high % 100)], 2);
     out[0] = static_cast<char>('0' + high);
