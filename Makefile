@@ -1,26 +1,51 @@
 # The two commands a newcomer needs: `make run` and `make test`.
+# Everything else: `make bench`, `make fuzz`, `make lint`, `make clean`.
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build asan fuzz-build run test bench fuzz lint clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-
-build: deps $(BUILD)/CMakeCache.txt
+# The program, the tool and every test: Release, warnings as errors.
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVELDRIN_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The core libraries and their tests under AddressSanitizer and UBSan.
+asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELDRIN_CORE_ONLY=ON \
+	  -DVELDRIN_SANITIZE=ON -DVELDRIN_WERROR=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# The libFuzzer targets, with clang.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DVELDRIN_CORE_ONLY=ON -DVELDRIN_FUZZ=ON -DVELDRIN_WERROR=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/cli/veldrin-cli Button1Click sheet
 
-test: build
+test: build asan fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD)/bench/veldrin-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+fuzz: fuzz-build
+	cmake -S . -B $(FUZZ_BUILD) -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -R '^fuzz\.' --timeout $$(( $(FUZZ_SECONDS) * 3 ))
+	cmake -S . -B $(FUZZ_BUILD) -DFUZZ_SECONDS=10
+
+lint: build
+	bash scripts/lint.sh $(BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

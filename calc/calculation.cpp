@@ -22,7 +22,8 @@ public:
     // leaves written and which bad text is reported first (Sв, P, D, azmin).
     void run() {
         sheet_.write(Field::Memo1, "");
-        const std::string material = sheet_.text(Field::ComboBox6);
+        // No step writes ComboBox6, so the reference stays valid.
+        const std::string& material = sheet_.text(Field::ComboBox6);
         s_.strength = read(Field::Edit3);
         const RakeRelief angles = rakeAndRelief(material, s_.strength);
         s_.gamma = storeDouble(angles.gamma);

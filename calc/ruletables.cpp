@@ -62,7 +62,7 @@ constexpr std::array<SetOffsetRow, 3> kSetOffsetRows{{
 }};
 
 struct FluteRow {
-    std::uint8_t z;  // 0: any other z (only 6 occurs)
+    std::uint8_t z = 0;  // 0: any other z (only 6 occurs)
     FluteProfile profile;
 };
 constexpr std::array<FluteRow, 4> kTwoRadiusRows{{

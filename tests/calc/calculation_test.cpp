@@ -79,6 +79,8 @@ const std::vector<WorkedExample>& workedExamples() {
     return examples;
 }
 
+void PrintTo(const WorkedExample& e, std::ostream* os) { *os << e.name; }
+
 sheet::DesignSheet sheetWith(const Texts& inputs) {
     sheet::DesignSheet s;
     for (const auto& [field, text] : inputs) s.acceptUserText(field, text);
@@ -109,6 +111,8 @@ struct FailureRow {
     std::string message;
     std::vector<Field> written;  // in the order the calculation writes them
 };
+
+void PrintTo(const FailureRow& r, std::ostream* os) { *os << r.name; }
 
 const std::vector<Field> kUpToFlute{Field::Memo1, Field::CheckBox1, Field::Edit8, Field::Edit31};
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "calc/errors.h"
@@ -68,6 +71,51 @@ TEST(NumberToText, SixteenthDigitFiveRoundsUp) {
     EXPECT_EQ(numberToText(100000000000000.5L, ','), "100000000000001");  // exact tie
     EXPECT_EQ(numberToText(100000000000002.5L, ','), "100000000000003");
     EXPECT_EQ(numberToText(0.1000000000000004L, ','), "0,1");
+}
+
+// An independent oracle: printf expands a long double exactly when given enough
+// places; the rule is then applied to its digits.
+std::string viaExactExpansion(long double v) {
+    char buf[600];
+    std::snprintf(buf, sizeof buf, "%.400Le", std::fabs(v));
+    std::string digits;
+    const char* p = buf;
+    for (; *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits += *p;
+    int exponent = std::atoi(p + 1) + 1;
+    long long kept = std::stoll(digits.substr(0, 15));
+    if (digits[15] >= '5' && ++kept == 1000000000000000LL) {
+        kept /= 10;
+        ++exponent;
+    }
+    std::string d = std::to_string(kept);
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    std::string out = v < 0 ? "-" : "";
+    const int n = static_cast<int>(d.size());
+    if (exponent > 15 || exponent < -3) {
+        out += d.substr(0, 1) + (n > 1 ? "," + d.substr(1) : "") + "E" + std::to_string(exponent - 1);
+    } else if (exponent <= 0) {
+        out += "0," + std::string(static_cast<std::size_t>(-exponent), '0') + d;
+    } else if (n <= exponent) {
+        out += d + std::string(static_cast<std::size_t>(exponent - n), '0');
+    } else {
+        out += d.substr(0, static_cast<std::size_t>(exponent)) + "," + d.substr(static_cast<std::size_t>(exponent));
+    }
+    return out;
+}
+
+TEST(NumberToText, AgreesWithTheExactExpansionAcrossMagnitudes) {
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        const long double mantissa = static_cast<long double>(random()) / 0x1p64L + 0.5L;
+        const int power = static_cast<int>(random() % 400) - 200;  // 2^-200 .. 2^200
+        long double v = std::ldexp(mantissa, power);
+        if (i % 3 == 0) v = static_cast<double>(v);  // the stored doubles are most of what is shown
+        if (i % 2 == 0) v = -v;
+        ASSERT_EQ(numberToText(v, ','), viaExactExpansion(v)) << std::hexfloat << v;
+    }
+    for (long double v : {0.125L, 1e15L - 1, 1e15L, 1e-4L, 1e-5L, 0x1p64L, 0x1p65L, 0x1p-63L})
+        EXPECT_EQ(numberToText(v, ','), viaExactExpansion(v)) << std::hexfloat << v;
 }
 
 TEST(NumberToText, ReadsBackAsTheSameText) {

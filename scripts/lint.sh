@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# lint.sh BUILD_DIR: clang-tidy over the project's own sources with .clang-tidy's checks,
+# using the compile commands of that build. Any finding fails.
+set -euo pipefail
+build=${1:-build}
+cd "$(dirname "$0")/.."
+# Tests are left out: the test macros expand to code these checks were not written for.
+mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(sheet|calc|report|cli|ui|bench)/' || true)
+[ ${#sources[@]} -gt 0 ] || { echo "no sources"; exit 0; }
+# Sources not in this build (a fuzz target, say) have no compile command: skip them.
+mapfile -t built < <(for f in "${sources[@]}"; do grep -q "\"file\": \"$PWD/$f\"" "$build/compile_commands.json" && echo "$f"; done)
+echo "clang-tidy: ${#built[@]} files"
+printf '%s\n' "${built[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>&1 \
+  | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' \
+  | tee /tmp/veldrin-lint.log
+! grep -qE 'warning:|error:' /tmp/veldrin-lint.log
