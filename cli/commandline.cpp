@@ -161,7 +161,7 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
                 continue;
             }
             if (i + 1 == args.size()) throw UsageError{"report-pdf takes a file name"};
-            steps.push_back(WriteReportPdf{args[++i]});
+            steps.emplace_back(WriteReportPdf{args[++i]});
         }
     } catch (const UsageError& e) {
         err << "veldrin-cli: " << e.message << "\nTry 'veldrin-cli --help'.\n";
