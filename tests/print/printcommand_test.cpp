@@ -83,7 +83,8 @@ TEST(PrintCommand, CancelledDialogLeavesNoJob) {
     EXPECT_EQ(name, QStringLiteral("PrintDialog1"));
     EXPECT_EQ(printer, testing::kDefaultQueue);
     EXPECT_FALSE(printToFile);
-    EXPECT_FALSE(printers.join(' ').contains(QStringLiteral("PDF"))) << printers.join(' ').toStdString();
+    EXPECT_TRUE(printers.contains(testing::kOtherQueue));
+    EXPECT_FALSE(printers.contains(QStringLiteral("Print to File (PDF)"))) << printers.join(' ').toStdString();
     // Qt shows these with CUPS whatever the options say; the dialog must switch them off.
     EXPECT_EQ(rangeControls.size(), 5u);
     for (const auto& [control, enabled] : rangeControls) EXPECT_FALSE(enabled) << control.toStdString();
