@@ -10,7 +10,8 @@ mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(sheet|calc|report|cli|u
 # Sources not in this build (a fuzz target, say) have no compile command: skip them.
 mapfile -t built < <(for f in "${sources[@]}"; do grep -q "\"file\": \"$PWD/$f\"" "$build/compile_commands.json" && echo "$f"; done)
 echo "clang-tidy: ${#built[@]} files"
+# grep -v finds nothing to pass on when clang-tidy finds nothing: that is no failure.
 printf '%s\n' "${built[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>&1 \
-  | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' \
+  | { grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter' || true; } \
   | tee /tmp/veldrin-lint.log
 ! grep -qE 'warning:|error:' /tmp/veldrin-lint.log
