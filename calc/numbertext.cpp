@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 
 #include "calc/errors.h"
@@ -207,7 +208,10 @@ long double valueByStrtold(const NumberParts& parts) {
         normal += parts.exponentNegative ? "e-" : "e";
         normal.append(parts.exponent);
     }
-    return std::strtold(normal.c_str(), nullptr);
+    // In the C locale whatever locale the process runs in: a window toolkit may have set
+    // the user's one, whose decimal comma strtold would then expect.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtold_l(normal.c_str(), nullptr, cLocale);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <clocale>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -45,6 +46,18 @@ TEST(TextToNumber, RejectsEverythingElseWithTheWholeText) {
     }
     EXPECT_THROW(textToNumber("2,5", '.'), ConversionError);
     EXPECT_THROW(textToNumber(std::string(6000, '9'), ','), ConversionError);
+}
+
+// The process's C locale may use a decimal comma (a window toolkit sets the user's);
+// neither conversion may depend on it.
+TEST(TextToNumber, IgnoresTheProcessLocale) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    EXPECT_EQ(textToNumber("1234567890123456789012,5", ','), 1234567890123456789012.5L);  // the strtold path
+    EXPECT_EQ(numberToText(1e-300L, ','), "1E-300");  // the printf path
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 struct FormatRow {
