@@ -6,29 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "report/fixedwidthmeasurer.h"
+
 namespace veldrin::report {
 namespace {
 
 // Every character 10 pixels wide; text 12 high, so a line moves down 14; the character
 // height differs (13) so that an empty line shows which rule moved it.
-class FixedWidthMeasurer : public TextMeasurer {
-public:
-    FixedWidthMeasurer(int pageWidth, int pageHeight) : width_(pageWidth), height_(pageHeight) {}
-    int textWidth(std::string_view text) const override {
-        int characters = 0;
-        for (char c : text)
-            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-        return 10 * characters;
-    }
-    int textHeight(std::string_view) const override { return 12; }
-    int characterHeight() const override { return 13; }
-    int pageWidth() const override { return width_; }
-    int pageHeight() const override { return height_; }
-
-private:
-    int width_;
-    int height_;
-};
+FixedWidthMeasurer measurer(int pageWidth, int pageHeight) {
+    return FixedWidthMeasurer({.characterWidth = 10, .textHeight = 12, .characterHeight = 13,
+                               .pageWidth = pageWidth, .pageHeight = pageHeight});
+}
 
 struct LayoutCase {
     const char* name;
@@ -44,7 +32,7 @@ class PageLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PageLayout, PlacesTheLinesByTheRules) {
     const LayoutCase& c = GetParam();
-    EXPECT_EQ(layOutPages(c.lines, FixedWidthMeasurer(c.pageWidth, c.pageHeight)), c.pages);
+    EXPECT_EQ(layOutPages(c.lines, measurer(c.pageWidth, c.pageHeight)), c.pages);
 }
 
 // A page 1000 high never breaks; one 100 high breaks once y passes 100 - 2 * 14 = 72,
