@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <vector>
 
@@ -89,6 +91,7 @@ QLabel* makeLabel(const LabelPlace& label, QWidget* parent) {
     widget->setObjectName(toQString(label.name));
     // Captions such as "(рекоменд. 80<ny<85)" must never be taken for markup.
     widget->setTextFormat(Qt::PlainText);
+    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     widget->setText(toQString(label.caption));
     widget->move(label.left, label.top);
     widget->resize(widget->sizeHint().width(), kLabelHeight);
@@ -106,6 +109,8 @@ QTabWidget* makePageControl(QWidget* parent) {
         pages->addTab(page, toQString(sheet.caption));
     }
     pages->setCurrentIndex(0);
+    // The arrows that scroll the tabs are for the mouse; the Tab key passes them by.
+    for (QToolButton* arrow : pages->tabBar()->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
     return pages;
 }
 

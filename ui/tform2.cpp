@@ -22,6 +22,7 @@ TForm2::TForm2(QWidget* owner)
         auto* label = new QLabel(this);
         label->setObjectName(toQString(l.name));
         label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(fontOf(l.font));
         label->setText(toQString(l.text));
         label->move(l.left, l.top);
