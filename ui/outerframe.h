@@ -14,10 +14,10 @@ namespace veldrin::ui {
 class OuterFrame : public QObject {
     Q_OBJECT
 public:
-    // Places window's frame at the outer place and sizes the client area to outer less
-    // the frame the platform draws, but never below minimumClient. The frame is known only
-    // once the window manager has framed the window, so the size follows it then. The
-    // object is owned by window.
+    // Places the window's frame at outer's corner and sizes the client area to outer's
+    // size less the frame the platform draws, but never below minimumClient. The frame is
+    // known only once the window manager has framed the window, so the size follows it
+    // then. The object is owned by window.
     OuterFrame(QWidget& window, Rect outer, Size minimumClient);
 
 protected:

@@ -20,7 +20,7 @@ struct Windows {
     std::unique_ptr<TForm2> form2;
 };
 
-// The child of form named name, of type T; fails the test when there is none.
+// The child of form named name, of type T, or nullptr.
 template <typename T>
 T* control(const QWidget& form, const QString& name) {
     return form.findChild<T*>(name);
