@@ -46,15 +46,32 @@ xsession_wait_window() {
   echo "$id"
 }
 
-# Frame place and size as x y width height, from the client and the frame extents.
+# Frame place and size as "x y width height", from the client and the frame extents the
+# window manager has set; fails while it has set none.
 xsession_frame_geometry() {
-  local id=$1 x y w h left right top bottom
-  x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
-  w=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
-  h=$(xwininfo -id "$id" | awk '/Height:/ {print $2}')
-  read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+  local id=$1 info extents left right top bottom
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  [[ $extents == *=* ]] || return 1
+  read -r left right top bottom < <(sed 's/.*= //; s/,//g' <<<"$extents")
+  info=$(xwininfo -id "$id")
+  awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2}
+    END {print x - l, y - t, w + l + r, h + t + b}' <<<"$info"
+}
+
+# Runs the command until its output is the expected text, for up to 10 s; prints the last
+# output and fails if it never was.
+xsession_until_output() {
+  local expected=$1 output="" tries=0
+  shift
+  while [ $tries -lt 200 ]; do
+    output=$("$@" 2>/dev/null) && [ "$output" = "$expected" ] && { echo "$output"; return 0; }
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  echo "$output"
+  return 1
 }
 
 xsession_stop() {

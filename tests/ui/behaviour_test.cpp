@@ -261,7 +261,10 @@ void BehaviourTest::otherActionsChangeOnlyTheirOwnField() {
         pickWithMouse(combo, input);
         expected[field] = input;
     } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        const int items = combo->count();
         typeInto(combo->lineEdit(), input);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->count(), items);  // the lists are fixed: Enter adds no item
         expected[field] = input;
     } else {
         typeInto(qobject_cast<QLineEdit*>(c), input);

@@ -28,34 +28,29 @@ env -u LC_ALL -u LANGUAGE HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
 app=$!
 
 window=$(xsession_wait_window "Велдрин")
-sleep 0.3  # let the window manager finish framing it
-read -r fx fy fw fh < <(xsession_frame_geometry "$window")
-[ "$fx $fy $fw $fh" = "226 28 345 546" ] || fail "frame at $fx,$fy size ${fw}x$fh"
+# The outer frame stands at 226,28 and measures 345x546 once the window manager has framed
+# the window and the program has fitted its client area into the frame.
+frame=$(xsession_until_output "226 28 345 546" xsession_frame_geometry "$window") ||
+  fail "frame x y width height: $frame"
 
 # "Расчет" is at 8,488 (75x25) in the client area.
 xdotool mousemove --window "$window" 45 500 click 1
-sleep 0.3
 
 # The keyboard from "Расчет": Tab to the hint box, Tab to the row of tabs, Right to the
 # second page, then Tab field by field; each field's text is selected on entry and copied.
-copy_next_field() {
-  xdotool key --clearmodifiers Tab
-  sleep 0.1
-  xdotool key --clearmodifiers ctrl+c
-  sleep 0.1
-  xclip -o -selection clipboard
-}
-xdotool key --clearmodifiers Tab Tab Right
-sleep 0.2
-copied=()
-for _ in 1 2 3 4; do copied+=("$(copy_next_field)"); done
 # Edit14 keeps its hand-filled default; Edit15, Edit17 and Edit18 hold worked example A
 # written with the Russian decimal comma.
-[ "${copied[*]}" = "Lр+Lx 35 5 16,73" ] || fail "fields read: ${copied[*]}"
+xdotool key --clearmodifiers Tab Tab Right
+for expected in "Lр+Lx" "35" "5" "16,73"; do
+  xdotool key --clearmodifiers Tab ctrl+c
+  copied=$(xsession_until_output "$expected" xclip -o -selection clipboard) ||
+    fail "copied \"$copied\" where \"$expected\" was due"
+done
 
 xdotool key --clearmodifiers alt+F4
 status=0
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app" 2>/dev/null && fail "the program still runs after its window was closed"
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "exit status $status"

@@ -282,6 +282,19 @@ void LayoutTest::windowOpensAtItsPlaceOnTheFirstPage() {
         QVERIFY(!control<QPushButton>(form, name)->autoDefault());
     }
 
+    // The hint box wraps long lines at word boundaries and shows no scroll bars.
+    auto* memo = control<QPlainTextEdit>(form, "Memo1");
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->viewport()->cursor().shape(), Qt::ArrowCursor);
+
+    // A list's items drop down in the page font too.
+    const QFontInfo itemFont(control<QComboBox>(form, "ComboBox6")->view()->font());
+    QCOMPARE(itemFont.pixelSize(), 13);
+    QVERIFY(itemFont.bold());
+
     // Resizing moves nothing: no control is anchored to the window's edges.
     const QRect memo = control<QWidget>(form, "Memo1")->geometry();
     form.resize(form.width() + 120, form.height() + 80);
