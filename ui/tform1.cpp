@@ -64,7 +64,10 @@ TForm1::TForm1(QWidget* parent)
     new OuterFrame(*this, form1::kOuterFrame, form1::kMinimumClient);
 }
 
-QFont TForm1::reportFont() const { return form2_->Label1Font(); }
+QFont TForm1::reportFont() const {
+    Q_ASSERT_X(form2_, "reportFont", "Form2 is created right after Form1 and handed over");
+    return form2_->Label1Font();
+}
 
 void TForm1::setSeparatorSource(std::function<char()> source) {
     separatorSource_ = std::move(source);

@@ -2,6 +2,7 @@
 // every control's container, place, size, font, cursor and read-only state; labels that
 // fit left of their fields in the font the program actually gets; the Tab key's order.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -283,12 +284,12 @@ void LayoutTest::windowOpensAtItsPlaceOnTheFirstPage() {
     }
 
     // The hint box wraps long lines at word boundaries and shows no scroll bars.
-    auto* memo = control<QPlainTextEdit>(form, "Memo1");
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(memo->wordWrapMode(), QTextOption::WordWrap);
-    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(memo->viewport()->cursor().shape(), Qt::ArrowCursor);
+    auto* hintBox = control<QPlainTextEdit>(form, "Memo1");
+    QCOMPARE(hintBox->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(hintBox->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(hintBox->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(hintBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(hintBox->viewport()->cursor().shape(), Qt::ArrowCursor);
 
     // A list's items drop down in the page font too.
     const QFontInfo itemFont(control<QComboBox>(form, "ComboBox6")->view()->font());
