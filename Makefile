@@ -6,7 +6,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build asan fuzz-build run test bench fuzz lint clean
+.PHONY: deps build asan fuzz-build run test bench fuzz lint screenshot clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,7 +29,7 @@ fuzz-build: deps
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/cli/veldrin-cli Button1Click sheet
+	$(BUILD)/ui/veldrin
 
 test: build asan fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -38,6 +38,11 @@ test: build asan fuzz-build
 
 bench: build
 	$(BUILD)/bench/veldrin-bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	bash bench/startup.sh $(BUILD)
+
+# The five pages of the main window and the information window as docs/*.png, under Xvfb.
+screenshot: build
+	bash scripts/screenshots.sh $(BUILD)/ui/veldrin docs
 
 fuzz: fuzz-build
 	cmake -S . -B $(FUZZ_BUILD) -DFUZZ_SECONDS=$(FUZZ_SECONDS)

@@ -1,0 +1,82 @@
+# Sourced by the scripts that run the window program in a private X server: the end-to-end
+# test, the screenshots and the start-up benchmark. Each gets its own display, so parallel
+# runs never meet, and everything started here is stopped by xsession_stop.
+
+xsession_pids=()
+
+# Starts Xvfb on a display number the server picks itself and exports DISPLAY.
+xsession_start_x() {
+  local dir
+  dir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -br 3>"$dir/display" 2>/dev/null &
+  xsession_pids+=($!)
+  local waited=0
+  until [ -s "$dir/display" ]; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ $waited -lt 200 ] || { echo "Xvfb did not start" >&2; rm -rf "$dir"; return 1; }
+  done
+  export DISPLAY=":$(head -n1 "$dir/display")"
+  rm -rf "$dir"
+}
+
+# Starts openbox with its own home and waits until it manages the screen; frames, focus
+# and Alt+F4 then work as on a desktop.
+xsession_start_window_manager() {
+  local home=$1
+  mkdir -p "$home"
+  HOME="$home" openbox >/dev/null 2>&1 &
+  xsession_pids+=($!)
+  local waited=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ $waited -lt 200 ] || { echo "openbox did not start" >&2; return 1; }
+  done
+}
+
+# The id of the first visible window with exactly this title, waiting up to 20 s.
+xsession_wait_window() {
+  local title=$1 id="" waited=0
+  until id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1) && [ -n "$id" ]; do
+    sleep 0.05
+    waited=$((waited + 1))
+    [ $waited -lt 400 ] || { echo "no window titled $title" >&2; return 1; }
+  done
+  echo "$id"
+}
+
+# Frame place and size as "x y width height", from the client and the frame extents the
+# window manager has set; fails while it has set none.
+xsession_frame_geometry() {
+  local id=$1 info extents left right top bottom
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null) || return 1
+  [[ $extents == *=* ]] || return 1
+  read -r left right top bottom < <(sed 's/.*= //; s/,//g' <<<"$extents")
+  info=$(xwininfo -id "$id")
+  awk -v l="$left" -v r="$right" -v t="$top" -v b="$bottom" '
+    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2} /Height:/ {h = $2}
+    END {print x - l, y - t, w + l + r, h + t + b}' <<<"$info"
+}
+
+# Runs the command until its output is the expected text, for up to 10 s; prints the last
+# output and fails if it never was.
+xsession_until_output() {
+  local expected=$1 output="" tries=0
+  shift
+  while [ $tries -lt 200 ]; do
+    output=$("$@" 2>/dev/null) && [ "$output" = "$expected" ] && { echo "$output"; return 0; }
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  echo "$output"
+  return 1
+}
+
+xsession_stop() {
+  local pid
+  for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${xsession_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  xsession_pids=()
+}

@@ -1,0 +1,424 @@
+// The main window as a user meets it: the sheet's texts on screen, "Расчет", the input
+// assists through real picks and clicks, the error box, the locale's separator, "Инфо".
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+
+#include "sheet/field.h"
+#include "ui/application.h"
+#include "ui/errorbox.h"
+#include "windowtest.h"
+
+using veldrin::ui::TForm1;
+using veldrin::ui::TForm2;
+using veldrin::ui::test::control;
+using veldrin::ui::test::shownText;
+using veldrin::ui::test::Windows;
+
+namespace {
+
+const QString kAzminHint = QStringLiteral("az=0,02..0,15 мм; для стали azmin=0,02..0,05 мм; для чугуна azmin=0,06..0,07 мм");
+const QString kNutTapWarning = QStringLiteral("Гаечные метчики только для сквозных отверстий");
+
+// Runs check on the first modal window of type T that opens, then closes it; the test
+// goes on while the window's own loop runs.
+template <typename T>
+void whenModalOpens(std::function<void(T&)> check) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, check] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!window) return;
+        poll->stop();
+        poll->deleteLater();
+        check(*window);
+        window->close();
+    });
+    poll->start(10);
+}
+
+// Opens the list with a click on its arrow and clicks the item.
+void pickWithMouse(QComboBox* combo, const QString& item) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex index = combo->model()->index(combo->findText(item), 0);
+    QVERIFY(index.isValid());
+    // The list follows the mouse: the item under it becomes current, the click takes it.
+    const QPoint itemCentre = view->visualRect(index).center();
+    QTest::mouseMove(view->viewport(), itemCentre);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre);
+    QTRY_VERIFY(!view->isVisible());
+}
+
+// Moves through the closed list with the arrow key, as far as the item.
+void pickWithKeyboard(QComboBox* combo, const QString& item) {
+    combo->setFocus(Qt::TabFocusReason);
+    const int target = combo->findText(item);
+    QVERIFY(target >= 0);
+    while (combo->currentIndex() != target)
+        QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// A click delivered as the window system delivers it, so that a modal window blocks it.
+void clickThroughTheWindowSystem(TForm1& form, const char* name) {
+    auto* target = control<QWidget>(form, name);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, target->mapTo(&form, target->rect().center()));
+}
+
+void showPage(TForm1& form, int index) { control<QTabWidget>(form, "PageControl1")->setCurrentIndex(index); }
+
+std::map<QString, QString> everyShownText(const TForm1& form) {
+    std::map<QString, QString> texts;
+    for (const auto& spec : veldrin::sheet::allFields()) {
+        const QString name = QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+        texts[name] = shownText(form, name);
+    }
+    return texts;
+}
+
+}  // namespace
+
+class BehaviourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { veldrin::ui::prepareApplication(); }
+    void init() {
+        windows_ = std::make_unique<Windows>();
+        form().setSeparatorSource([] { return ','; });
+    }
+    void cleanup() { windows_.reset(); }
+
+    void startsWithTheSheetsDefaultTexts();
+    void calculateFillsWorkedExampleA();
+    void workpieceMaterialPickedWithTheMouseSuggestsTheCuttingMaterial();
+    void toleranceFieldPickedWithTheKeyboardSetsTheAccuracyClass();
+    void nutTapWarningStaysAfterAnotherPick();
+    void onlyTheUsersPickRunsAHandler();
+    void otherActionsChangeOnlyTheirOwnField_data();
+    void otherActionsChangeOnlyTheirOwnField();
+    void azminHintComesWithAMouseClickNotWithTheTabKey();
+    void failureShowsTheErrorBoxAndKeepsEarlierWrites_data();
+    void failureShowsTheErrorBoxAndKeepsEarlierWrites();
+    void localeChangeEventRereadsTheSeparator();
+    void informationWindowIsModalAtItsPlaceAndDestroyedAfterwards();
+    void hiddenForm2IsNeverShownAndGivesTheReportFont();
+    void applicationTitleComesFromTheProgramFile_data();
+    void applicationTitleComesFromTheProgramFile();
+
+private:
+    TForm1& form() { return *windows_->form1; }
+    std::unique_ptr<Windows> windows_;
+};
+
+void BehaviourTest::startsWithTheSheetsDefaultTexts() {
+    for (const auto& spec : veldrin::sheet::allFields()) {
+        const QString name = QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+        const QString expected = spec.kind == veldrin::sheet::FieldKind::Flag
+                                     ? QStringLiteral("off")
+                                     : QString::fromUtf8(spec.defaultText.data(), static_cast<qsizetype>(spec.defaultText.size()));
+        QCOMPARE(shownText(form(), name), expected);
+    }
+    QCOMPARE(shownText(form(), "ComboBox3"), QStringLiteral("2,5"));
+    QCOMPARE(shownText(form(), "ComboBox2"), QStringLiteral("Р6М5"));
+    QCOMPARE(shownText(form(), "Edit1"), QStringLiteral("4"));
+    QCOMPARE(shownText(form(), "Memo1"), QStringLiteral("Memo1"));
+    for (const char* choice : {"ComboBox1", "ComboBox4", "ComboBox5", "ComboBox6", "ComboBox8", "ComboBox9"}) {
+        QCOMPARE(control<QComboBox>(form(), choice)->currentIndex(), -1);
+        QVERIFY(!control<QComboBox>(form(), choice)->isEditable());
+    }
+    for (const char* editable : {"ComboBox2", "ComboBox3", "ComboBox7"})
+        QVERIFY(control<QComboBox>(form(), editable)->isEditable());
+    auto* pitches = control<QComboBox>(form(), "ComboBox3");
+    QCOMPARE(pitches->count(), 16);
+    QCOMPARE(pitches->itemText(0), QStringLiteral("0,5"));  // in list order, not sorted
+    QCOMPARE(pitches->itemText(15), QStringLiteral("5"));
+}
+
+void BehaviourTest::calculateFillsWorkedExampleA() {
+    showPage(form(), 2);
+    QTest::mouseClick(control<QCheckBox>(form(), "CheckBox1"), Qt::LeftButton);  // the calculation clears it again
+    QCOMPARE(shownText(form(), "CheckBox1"), QStringLiteral("on"));
+    showPage(form(), 0);
+
+    QTest::mouseClick(control<QPushButton>(form(), "Button1"), Qt::LeftButton);
+
+    const std::map<QString, QString> exampleA{
+        {"Edit8", "6"},       {"Edit31", ""},         {"Edit24", "2"},      {"Edit16", "0,01..0,02"},
+        {"Edit25", "на всю ширину зуба"},             {"Edit15", "35"},     {"Edit17", "5"},
+        {"Edit18", "16,73"},  {"Edit19", "30"},       {"Edit21", "12,99"},  {"Edit22", "3"},
+        {"Edit23", "4,8"},    {"Edit26", "6"},        {"Edit27", "7"},      {"Edit28", "6,81"},
+        {"Edit30", "2,91"},   {"Edit29", "до 69"},    {"Edit34", "16"},     {"Edit37", "14,37625"},
+        {"Edit40", "13,29375"}, {"CheckBox1", "off"}, {"Memo1", ""}};
+    for (const auto& [field, text] : exampleA) QCOMPARE(shownText(form(), field), text);
+    QCOMPARE(form().state().d, 16.0);
+}
+
+void BehaviourTest::workpieceMaterialPickedWithTheMouseSuggestsTheCuttingMaterial() {
+    typeInto(control<QLineEdit>(form(), "Edit3"), "1000");
+    pickWithMouse(control<QComboBox>(form(), "ComboBox6"), QStringLiteral("сталь легированная"));
+
+    auto* cuttingMaterial = control<QComboBox>(form(), "ComboBox2");
+    QCOMPARE(cuttingMaterial->currentText().toLatin1(), QByteArray("P6M5K5"));  // Latin letters
+    QCOMPARE(cuttingMaterial->findText(cuttingMaterial->currentText()), -1);     // no item of the list
+    QCOMPARE(cuttingMaterial->currentIndex(), -1);
+
+    // Picking from the list puts the item's own (Cyrillic) text back.
+    pickWithMouse(cuttingMaterial, QStringLiteral("Р6М5К5"));
+    QCOMPARE(cuttingMaterial->currentText(), QStringLiteral("Р6М5К5"));
+    QVERIFY(cuttingMaterial->currentText().toUtf8() != QByteArray("P6M5K5"));
+    QCOMPARE(QString::fromStdString(form().sheet().text(veldrin::sheet::Field::ComboBox2)), QStringLiteral("Р6М5К5"));
+}
+
+void BehaviourTest::toleranceFieldPickedWithTheKeyboardSetsTheAccuracyClass() {
+    auto* tolerance = control<QComboBox>(form(), "ComboBox4");
+    pickWithKeyboard(tolerance, QStringLiteral("4H,4H5H,5H"));
+    QCOMPARE(shownText(form(), "Edit1"), QStringLiteral("1"));
+    pickWithKeyboard(tolerance, QStringLiteral("6G,6H,7H,8H"));
+    QCOMPARE(shownText(form(), "Edit1"), QStringLiteral("3"));
+    QTest::keyClick(tolerance, Qt::Key_End);
+    QCOMPARE(tolerance->currentText(), QStringLiteral("6H,7H,8H"));
+    QCOMPARE(shownText(form(), "Edit1"), QStringLiteral("4"));
+}
+
+void BehaviourTest::nutTapWarningStaysAfterAnotherPick() {
+    auto* tapType = control<QComboBox>(form(), "ComboBox1");
+    pickWithMouse(tapType, QStringLiteral("гаечный"));
+    QCOMPARE(shownText(form(), "Memo1"), kNutTapWarning);
+    pickWithKeyboard(tapType, QStringLiteral("машинный"));
+    QCOMPARE(shownText(form(), "Memo1"), kNutTapWarning);
+    QCOMPARE(shownText(form(), "ComboBox5"), QString());
+}
+
+// A list changed by the program, not picked by the user, runs no assist.
+void BehaviourTest::onlyTheUsersPickRunsAHandler() {
+    control<QComboBox>(form(), "ComboBox1")->setCurrentIndex(2);
+    control<QComboBox>(form(), "ComboBox4")->setCurrentIndex(0);
+    control<QComboBox>(form(), "ComboBox6")->setCurrentIndex(3);
+    QCOMPARE(shownText(form(), "Memo1"), QStringLiteral("Memo1"));
+    QCOMPARE(shownText(form(), "Edit1"), QStringLiteral("4"));
+    QCOMPARE(shownText(form(), "ComboBox2"), QStringLiteral("Р6М5"));
+}
+
+void BehaviourTest::otherActionsChangeOnlyTheirOwnField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("input");  // an item to pick, a text to type, or "tick"
+    QTest::newRow("pick ComboBox2") << "ComboBox2" << 0 << "Р9К10";
+    QTest::newRow("pick ComboBox3") << "ComboBox3" << 0 << "1,25";
+    QTest::newRow("pick ComboBox5") << "ComboBox5" << 0 << "глухое";
+    QTest::newRow("pick ComboBox7") << "ComboBox7" << 0 << "Сталь 40X";
+    QTest::newRow("pick ComboBox8") << "ComboBox8" << 0 << "3х шт/средний";
+    QTest::newRow("pick ComboBox9") << "ComboBox9" << 0 << "2х-радиусная";
+    QTest::newRow("type a pitch no item has") << "ComboBox3" << 0 << "1,4";
+    QTest::newRow("type Edit2") << "Edit2" << 0 << "abc";
+    QTest::newRow("type Edit3") << "Edit3" << 0 << "900";
+    QTest::newRow("type Edit14") << "Edit14" << 1 << "120";
+    QTest::newRow("type Edit8") << "Edit8" << 3 << "2,5";
+    QTest::newRow("tick CheckBox1") << "CheckBox1" << 2 << "tick";
+}
+
+void BehaviourTest::otherActionsChangeOnlyTheirOwnField() {
+    QFETCH(QString, field);
+    QFETCH(int, page);
+    QFETCH(QString, input);
+    showPage(form(), page);
+    std::map<QString, QString> expected = everyShownText(form());
+
+    QWidget* c = control<QWidget>(form(), field);
+    if (input == "tick") {
+        QTest::mouseClick(c, Qt::LeftButton);
+        expected[field] = "on";
+        QVERIFY(form().sheet().checked());
+    } else if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->findText(input) >= 0) {
+        pickWithMouse(combo, input);
+        expected[field] = input;
+    } else if (auto* combo = qobject_cast<QComboBox*>(c)) {
+        const int items = combo->count();
+        typeInto(combo->lineEdit(), input);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->count(), items);  // the lists are fixed: Enter adds no item
+        expected[field] = input;
+    } else {
+        typeInto(qobject_cast<QLineEdit*>(c), input);
+        expected[field] = input;
+    }
+    QCOMPARE(everyShownText(form()), expected);
+    if (input != "tick") {
+        const auto f = veldrin::sheet::fieldNamed(field.toStdString());
+        QCOMPARE(QString::fromStdString(form().sheet().text(*f)), input);  // what the next command reads
+    }
+}
+
+void BehaviourTest::azminHintComesWithAMouseClickNotWithTheTabKey() {
+    auto* strength = control<QLineEdit>(form(), "Edit3");
+    auto* azmin = control<QLineEdit>(form(), "Edit4");
+    strength->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(strength, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), azmin);
+    QTest::mouseClick(azmin, Qt::RightButton);
+    QTest::qWait(20);
+    QCOMPARE(shownText(form(), "Memo1"), QStringLiteral("Memo1"));
+
+    QTest::mouseClick(azmin, Qt::LeftButton);
+    QTRY_COMPARE(shownText(form(), "Memo1"), kAzminHint);
+    QTest::mouseClick(azmin, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::qWait(20);
+    QCOMPARE(shownText(form(), "Memo1"), kAzminHint);  // the same hint, not a doubled one
+    QCOMPARE(shownText(form(), "Edit4"), QStringLiteral("0,06"));
+}
+
+void BehaviourTest::failureShowsTheErrorBoxAndKeepsEarlierWrites_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("memo");  // the hint box afterwards
+    QTest::newRow("Расчет with a diameter that is no number")
+        << "diameter" << "'abc' is not a valid floating point value." << "";
+    QTest::newRow("alloy steel with an empty strength")
+        << "alloy steel" << "'' is not a valid floating point value." << "Memo1";
+}
+
+void BehaviourTest::failureShowsTheErrorBoxAndKeepsEarlierWrites() {
+    QFETCH(QString, action);
+    QFETCH(QString, message);
+    QFETCH(QString, memo);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    whenModalOpens<QMessageBox>([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        icon = box.icon();
+        buttons = box.standardButtons();
+    });
+    if (action == "diameter") {
+        typeInto(control<QLineEdit>(form(), "Edit2"), "abc");
+        QTest::mouseClick(control<QPushButton>(form(), "Button1"), Qt::LeftButton);
+    } else {
+        typeInto(control<QLineEdit>(form(), "Edit3"), "");
+        pickWithMouse(control<QComboBox>(form(), "ComboBox6"), QStringLiteral("сталь легированная"));
+    }
+    QTRY_COMPARE(text, message);
+    QCOMPARE(title, QStringLiteral("ui_behaviour_test"));  // the test program's file name
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(shownText(form(), "Memo1"), memo);
+    QCOMPARE(shownText(form(), "Edit15"), QString());       // nothing after the failure was written
+    QCOMPARE(shownText(form(), "ComboBox2"), QStringLiteral("Р6М5"));
+    QVERIFY(form().isVisible());
+}
+
+void BehaviourTest::localeChangeEventRereadsTheSeparator() {
+    char separator = ',';
+    form().setSeparatorSource([&separator] { return separator; });
+    separator = '.';  // the system's setting changes; the window hears of it only by the event
+
+    auto* calculate = control<QPushButton>(form(), "Button1");
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QCOMPARE(shownText(form(), "Edit37"), QStringLiteral("14,37625"));
+
+    QEvent localeChange(QEvent::LocaleChange);
+    QApplication::sendEvent(&form(), &localeChange);
+    QCOMPARE(form().decimalSeparator(), '.');
+    QString text;
+    whenModalOpens<QMessageBox>([&](QMessageBox& box) { text = box.text(); });
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QTRY_COMPARE(text, QStringLiteral("'2,5' is not a valid floating point value."));
+    form().setSeparatorSource([] { return ','; });
+}
+
+void BehaviourTest::informationWindowIsModalAtItsPlaceAndDestroyedAfterwards() {
+    QPointer<TForm2> opened;
+    QRect frame;
+    QString caption, memoWhileOpen;
+    bool ownedByForm1 = false;
+    whenModalOpens<TForm2>([&](TForm2& information) {
+        opened = &information;
+        frame = information.frameGeometry();
+        caption = information.windowTitle();
+        ownedByForm1 = information.parentWidget() == &form();
+        // The main window takes no input meanwhile: a click on "Расчет" runs nothing.
+        clickThroughTheWindowSystem(form(), "Button1");
+        memoWhileOpen = shownText(form(), "Memo1");
+    });
+    clickThroughTheWindowSystem(form(), "Button3");
+
+    QVERIFY(ownedByForm1);
+    QCOMPARE(caption, QStringLiteral("Информация"));
+    QCOMPARE(frame, QRect(226, 145, 345, 387));
+    QCOMPARE(memoWhileOpen, QStringLiteral("Memo1"));
+    QTRY_VERIFY(opened.isNull());  // destroyed once the modal showing ended
+    QVERIFY(form().findChildren<TForm2*>().isEmpty());
+    QCOMPARE(shownText(form(), "Memo1"), QStringLiteral("Memo1"));
+}
+
+void BehaviourTest::hiddenForm2IsNeverShownAndGivesTheReportFont() {
+    struct ShowCounter : QObject {
+        int shows = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) ++shows;
+            return false;
+        }
+    } counter;
+    windows_->form2->installEventFilter(&counter);
+    const QFont before = form().reportFont();
+
+    for (int i = 0; i < 2; ++i) {
+        whenModalOpens<TForm2>([](TForm2& information) { information.move(10, 10); });
+        QTest::mouseClick(control<QPushButton>(form(), "Button3"), Qt::LeftButton);
+    }
+
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(!windows_->form2->isVisible());
+    const QFont font = form().reportFont();
+    QCOMPARE(font, before);
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pixelSize(), 16);
+    QVERIFY(font.bold());
+}
+
+void BehaviourTest::applicationTitleComesFromTheProgramFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("installed") << "/usr/bin/veldrin" << "veldrin";
+    QTest::newRow("upper case") << "C:/Program Files/VELDRIN.EXE" << "Veldrin";
+    QTest::newRow("first letter kept") << "/opt/vELDRIN" << "veldrin";
+    QTest::newRow("cut at the first point") << "/opt/Veldrin.tar.gz" << "Veldrin";
+    QTest::newRow("Cyrillic") << "/opt/ВЕЛДРИН" << "Велдрин";
+}
+
+void BehaviourTest::applicationTitleComesFromTheProgramFile() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QCOMPARE(veldrin::ui::applicationTitle(path), title);
+}
+
+QTEST_MAIN(BehaviourTest)
+#include "behaviour_test.moc"

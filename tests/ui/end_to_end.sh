@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The real program in a real X server with a window manager, under a Russian locale:
+# the window "Велдрин" opens at its place, a click on "Расчет" fills the results (read back
+# by copying them from their fields, as a user would), and closing the window ends the
+# program with status 0, having written nothing.
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/xsession.sh"
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+  xsession_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+xsession_start_x
+xsession_start_window_manager "$work/wm-home"
+
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+env -u LC_ALL -u LANGUAGE HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+  LANG=C.UTF-8 LC_NUMERIC=ru_RU.UTF-8 QT_QPA_PLATFORM=xcb "$program" &
+app=$!
+
+window=$(xsession_wait_window "Велдрин")
+# The outer frame stands at 226,28 and measures 345x546 once the window manager has framed
+# the window and the program has fitted its client area into the frame.
+frame=$(xsession_until_output "226 28 345 546" xsession_frame_geometry "$window") ||
+  fail "frame x y width height: $frame"
+
+# "Расчет" is at 8,488 (75x25) in the client area.
+xdotool mousemove --window "$window" 45 500 click 1
+
+# The keyboard from "Расчет": Tab to the hint box, Tab to the row of tabs, Right to the
+# second page, then Tab field by field; each field's text is selected on entry and copied.
+# Edit14 keeps its hand-filled default; Edit15, Edit17 and Edit18 hold worked example A
+# written with the Russian decimal comma.
+xdotool key --clearmodifiers Tab Tab Right
+for expected in "Lр+Lx" "35" "5" "16,73"; do
+  xdotool key --clearmodifiers Tab ctrl+c
+  copied=$(xsession_until_output "$expected" xclip -o -selection clipboard) ||
+    fail "copied \"$copied\" where \"$expected\" was due"
+done
+
+xdotool key --clearmodifiers alt+F4
+status=0
+for _ in $(seq 200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$app" 2>/dev/null && fail "the program still runs after its window was closed"
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+
+written=$(find "$work/home" "$work/runtime" -mindepth 1 | head -n5)
+[ -z "$written" ] || fail "the program wrote: $written"
+echo "end to end: window opened, Расчет filled the results, closed with status 0"

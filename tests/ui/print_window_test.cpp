@@ -1,0 +1,88 @@
+// "Печать" in the window, end to end: the user's typing and "Расчет" on screen, the print
+// dialog confirmed, and the job completed by the real CUPS server.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "report/reportlines.h"
+#include "tests/print/cupsjobs.h"
+#include "tests/print/dialogdriver.h"
+#include "tests/print/printedreport.h"
+#include "tests/ui/windowtest.h"
+
+namespace veldrin::ui::test {
+namespace {
+
+using veldrin::testing::DialogDriver;
+
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+}
+
+// Closes the next message box from a timer and hands its text back.
+QString nextMessageBoxText(const std::function<void()>& action) {
+    QString text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->close();
+        }
+    });
+    poll.start(10);
+    action();
+    return text;
+}
+
+TEST(PrintFromTheWindow, ConfirmedDialogPrintsTheSheetAsOneJob) {
+    Windows windows;
+    windows.form1->setSeparatorSource([] { return ','; });  // the default texts' comma
+    QWidget& form = *windows.form1;
+    typeInto(control<QLineEdit>(form, "Edit2"), QStringLiteral("10"));
+    QTest::mouseClick(control<QPushButton>(form, "Button1"), Qt::LeftButton);
+    QString note;
+    for (int i = 1; i <= 40; ++i) note += QStringLiteral("note%1 ").arg(i);
+    typeInto(control<QLineEdit>(form, "Edit14"), note);
+
+    const QList<int> before = veldrin::testing::jobIds();
+    DialogDriver driver(DialogDriver::Answer::Print);
+    QTest::mouseClick(control<QPushButton>(form, "Button2"), Qt::LeftButton);
+
+    EXPECT_EQ(driver.dialogsAnswered(), 1);
+    const QList<int> jobs = veldrin::testing::jobsSince(before);
+    ASSERT_EQ(jobs.size(), 1);
+    ASSERT_TRUE(veldrin::testing::waitForCompletedJob(jobs[0]));
+    const std::vector<std::string> lines = report::reportLines(windows.form1->sheet(), windows.form1->state());
+    ASSERT_NE(std::find(lines.begin(), lines.end(), "     Длина L, мм:   " + note.toStdString()), lines.end());
+    veldrin::testing::expectPrintedInOrder(veldrin::testing::printedText(veldrin::testing::kDefaultQueue), lines, 1);
+}
+
+TEST(PrintFromTheWindow, CancelledDialogPrintsNothing) {
+    Windows windows;
+    const QList<int> before = veldrin::testing::jobIds();
+    DialogDriver driver(DialogDriver::Answer::Cancel);
+    QTest::mouseClick(control<QPushButton>(*windows.form1, "Button2"), Qt::LeftButton);
+    EXPECT_EQ(driver.dialogsAnswered(), 1);
+    EXPECT_EQ(veldrin::testing::jobsSince(before), QList<int>{});
+}
+
+TEST(PrintFromTheWindow, NoDefaultPrinterShowsTheErrorBox) {
+    qputenv("PRINTER", "nosuchqueue");
+    Windows windows;
+    const QString text = nextMessageBoxText(
+        [&] { QTest::mouseClick(control<QPushButton>(*windows.form1, "Button2"), Qt::LeftButton); });
+    qunsetenv("PRINTER");
+    EXPECT_EQ(text.toStdString(), "There is no default printer currently selected.");
+}
+
+}  // namespace
+}  // namespace veldrin::ui::test

@@ -1,0 +1,37 @@
+#pragma once
+// What the window tests share: the two windows as the program starts them, and a way to
+// read a field's control whatever its kind.
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "ui/tform1.h"
+#include "ui/tform2.h"
+
+namespace veldrin::ui::test {
+
+// Form1 shown, active and exposed, and the hidden Form2 beside it, created in the order
+// of the program's start-up.
+struct Windows {
+    Windows();
+    ~Windows();
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm2> form2;
+};
+
+// The child of form named name, of type T, or nullptr.
+template <typename T>
+T* control(const QWidget& form, const QString& name) {
+    return form.findChild<T*>(name);
+}
+
+// The text a field's control shows: an edit box's or a list's text, the hint box's text,
+// "on"/"off" for the check box.
+QString shownText(const QWidget& form, const QString& field);
+
+// The name of the control that has the keyboard focus, counting a list's edit part and
+// the page control's row of tabs as the control they belong to.
+QString focusedControl();
+
+}  // namespace veldrin::ui::test

@@ -1,0 +1,11 @@
+#pragma once
+// What the application needs before its first window: the C library's numbers, the
+// fonts' substitutes and the program's icon.
+
+namespace veldrin::ui {
+
+// Runs once, right after the QApplication is made; the program sets nothing else of the
+// application, not even a title.
+void prepareApplication();
+
+}  // namespace veldrin::ui

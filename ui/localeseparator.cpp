@@ -1,0 +1,15 @@
+#include "ui/localeseparator.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace veldrin::ui {
+
+char systemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() > 0x20 && point[0].unicode() < 0x7f)
+        return static_cast<char>(point[0].unicode());
+    return '.';
+}
+
+}  // namespace veldrin::ui

@@ -1,0 +1,107 @@
+#include "ui/tform1.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <string_view>
+
+#include "calc/errors.h"
+#include "calc/handlers.h"
+#include "ui/clickfilter.h"
+#include "ui/errorbox.h"
+#include "ui/form1builder.h"
+#include "ui/form1layout.h"
+#include "ui/localeseparator.h"
+#include "ui/outerframe.h"
+#include "ui/qtext.h"
+#include "ui/sheetbinding.h"
+#include "ui/tform2.h"
+
+namespace veldrin::ui {
+namespace {
+
+struct Binding {
+    std::string_view control;
+    void (TForm1::*handler)();
+};
+
+// All the events the program handles. A button runs its handler on a click by mouse or
+// keyboard, a list on the user's pick of an item, an edit box on a left mouse click.
+constexpr std::array kBindings{
+    Binding{"Button1", &TForm1::Button1Click},
+    Binding{"Button2", &TForm1::Button2Click},
+    Binding{"Button3", &TForm1::Button3Click},
+    Binding{"ComboBox1", &TForm1::ComboBox1Change},
+    Binding{"ComboBox4", &TForm1::ComboBox4Change},
+    Binding{"ComboBox6", &TForm1::ComboBox6Change},
+    Binding{"Edit4", &TForm1::Edit4Click},
+};
+
+void bind(TForm1& form, const Binding& binding) {
+    QWidget* control = form.findChild<QWidget*>(toQString(binding.control));
+    const auto run = [&form, handler = binding.handler] { form.runGuarded([&form, handler] { (form.*handler)(); }); };
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QObject::connect(button, &QPushButton::clicked, &form, run);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        // activated, unlike currentIndexChanged, comes from the user's pick alone.
+        QObject::connect(combo, &QComboBox::activated, &form, run);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        QObject::connect(new LeftClickFilter(*edit), &LeftClickFilter::clicked, &form, run);
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), separatorSource_(systemDecimalSeparator), separator_(separatorSource_()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(toQString(form1::kCaption));
+    setFont(fontOf(form1::kWindowFont));
+    buildForm1Controls(*this);
+    bindSheet(sheet_, *this);
+    for (const Binding& binding : kBindings) bind(*this, binding);
+    new OuterFrame(*this, form1::kOuterFrame, form1::kMinimumClient);
+}
+
+QFont TForm1::reportFont() const {
+    Q_ASSERT_X(form2_, "reportFont", "Form2 is created right after Form1 and handed over");
+    return form2_->Label1Font();
+}
+
+void TForm1::setSeparatorSource(std::function<char()> source) {
+    separatorSource_ = std::move(source);
+    separator_ = separatorSource_();
+}
+
+void TForm1::runGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const calc::Failure& failure) {
+        showErrorBox(this, failure.what());
+    }
+}
+
+void TForm1::Button1Click() { calc::runHandler(calc::Handler::Button1Click, sheet_, state_, separator_); }
+
+void TForm1::Button2Click() { print_.run(sheet_, state_, reportFont()); }
+
+// A fresh information window each time, owned by this window and destroyed when the
+// modal showing ends, however it ends.
+void TForm1::Button3Click() {
+    TForm2 information(this);
+    information.exec();
+}
+
+void TForm1::ComboBox1Change() { calc::runHandler(calc::Handler::ComboBox1Change, sheet_, state_, separator_); }
+void TForm1::ComboBox4Change() { calc::runHandler(calc::Handler::ComboBox4Change, sheet_, state_, separator_); }
+void TForm1::ComboBox6Change() { calc::runHandler(calc::Handler::ComboBox6Change, sheet_, state_, separator_); }
+void TForm1::Edit4Click() { calc::runHandler(calc::Handler::Edit4Click, sheet_, state_, separator_); }
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) separator_ = separatorSource_();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace veldrin::ui

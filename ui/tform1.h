@@ -1,0 +1,63 @@
+#pragma once
+// Unit1: the main window. It shows the design sheet on five pages and runs a handler for
+// each of the events it binds; the handlers themselves live in calc/ and report/.
+
+#include <QFont>
+#include <QWidget>
+#include <functional>
+
+#include "calc/calculationstate.h"
+#include "sheet/designsheet.h"
+#include "ui/print/printcommand.h"
+
+namespace veldrin::ui {
+
+class TForm2;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The design sheet on screen, and the values "Расчет" keeps between commands (the
+    // printed report reads the outer diameter d).
+    sheet::DesignSheet& sheet() { return sheet_; }
+    const calc::CalculationState& state() const { return state_; }
+    char decimalSeparator() const { return separator_; }
+
+    // The hidden Form2, created after this window; its title label gives the printed
+    // report its font.
+    void setForm2(const TForm2& form2) { form2_ = &form2; }
+    QFont reportFont() const;
+
+    // Where the decimal separator comes from, read now and again on every locale change
+    // event: the system locale unless a test puts another source in.
+    void setSeparatorSource(std::function<char()> source);
+
+    // The one place where handlers run: a failure ends the handler, and the error box
+    // shows its message. Whatever the handler wrote before stays.
+    void runGuarded(const std::function<void()>& handler);
+
+    // The handlers, each bound to its control's event (tform1.cpp, kBindings).
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void ComboBox1Change();
+    void ComboBox4Change();
+    void ComboBox6Change();
+    void Edit4Click();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    sheet::DesignSheet sheet_;
+    calc::CalculationState state_;
+    std::function<char()> separatorSource_;
+    char separator_;
+    const TForm2* form2_ = nullptr;
+    // PrintDialog1 and the current printer, kept for the whole run.
+    print::PrintCommand print_{this};
+};
+
+}  // namespace veldrin::ui

@@ -1,0 +1,36 @@
+#include "ui/tform2.h"
+
+#include <QLabel>
+
+#include "ui/form2layout.h"
+#include "ui/outerframe.h"
+#include "ui/qtext.h"
+
+namespace veldrin::ui {
+
+using namespace form2;
+
+TForm2::TForm2(QWidget* owner)
+    // A window of its own with the ordinary frame, not a dialog's: the caption carries
+    // the system menu, minimise and maximise buttons.
+    : QDialog(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(toQString(kCaption));
+    setFont(fontOf(kWindowFont));
+    setSizeGripEnabled(false);
+    for (const Label& l : kLabels) {
+        auto* label = new QLabel(this);
+        label->setObjectName(toQString(l.name));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(fontOf(l.font));
+        label->setText(toQString(l.text));
+        label->move(l.left, l.top);
+        label->resize(label->sizeHint().width(), l.height);
+    }
+    new OuterFrame(*this, kOuterFrame, kMinimumClient);
+}
+
+QFont TForm2::Label1Font() const { return findChild<QLabel*>(QStringLiteral("Label1"))->font(); }
+
+}  // namespace veldrin::ui
