@@ -9,13 +9,7 @@ out=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  xsession_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xsession_use_scratch
 mkdir -p "$out"
 
 xsession_start_x

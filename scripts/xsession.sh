@@ -80,3 +80,10 @@ xsession_stop() {
   for pid in "${xsession_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   xsession_pids=()
 }
+
+# A scratch folder for the calling script in $work. When the script exits, the program
+# whose pid it keeps in $app, everything started here and the folder all go.
+xsession_use_scratch() {
+  work=$(mktemp -d)
+  trap '{ [ -n "${app:-}" ] && kill "$app" 2>/dev/null; } || true; xsession_stop; rm -rf "$work"' EXIT
+}

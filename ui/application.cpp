@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <clocale>
 
 #include "ui/fonts.h"
 
@@ -14,10 +13,6 @@ namespace veldrin::ui {
 
 void prepareApplication() {
     registerResources();
-    // Qt has set the C library's locale from the environment. The number conversions
-    // hand strtold and printf texts with a point, so the C library's numbers must stay
-    // those of the C locale; the user's separator comes from QLocale::system() instead.
-    std::setlocale(LC_NUMERIC, "C");
     installFontSubstitutes();
     // The icon of every window and of the task bar.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/veldrin.svg")));

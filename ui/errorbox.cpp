@@ -11,7 +11,7 @@ namespace veldrin::ui {
 
 QString applicationTitle(const QString& programFilePath) {
     const QString fileName = QFileInfo(programFilePath).fileName();
-    const QString stem = fileName.left(fileName.indexOf(QLatin1Char('.')));
+    QString stem = fileName.left(fileName.indexOf(QLatin1Char('.')));
     if (stem.isEmpty()) return stem;
     return stem.left(1) + stem.mid(1).toLower();
 }

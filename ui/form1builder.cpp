@@ -192,6 +192,7 @@ void buildForm1Controls(QWidget& form) {
         if (c.kind == WindowControlKind::PageControl) pageControl = static_cast<QTabWidget*>(control);
     }
     std::vector<BuiltGroup> groups;
+    groups.reserve(kGroupBoxes.size());
     for (const GroupBox& g : kGroupBoxes) groups.push_back(buildGroup(g, *pageControl));
 
     // The Tab key enters the page control at its place among the window's controls: its

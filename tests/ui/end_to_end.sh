@@ -8,13 +8,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/xsession.sh"
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-  xsession_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+xsession_use_scratch
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
