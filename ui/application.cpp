@@ -14,8 +14,12 @@ namespace veldrin::ui {
 void prepareApplication() {
     registerResources();
     installFontSubstitutes();
-    // The icon of every window and of the task bar.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/veldrin.svg")));
+    // The icon of every window and of the task bar, as bitmaps rendered from veldrin.svg:
+    // drawing the SVG itself would load the SVG module into every start-up.
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64", "128"})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(QLatin1String(size)));
+    QApplication::setWindowIcon(icon);
 }
 
 }  // namespace veldrin::ui
