@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -230,6 +231,16 @@ std::string numberToText(long double value, char separator) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     if (value == 0) return "0";
+    // Whole numbers of up to 15 digits need no rounding and always take the fixed form;
+    // most lengths, counts and angles the calculation writes are such.
+    if (std::fabs(value) < 1e15L) {
+        const auto whole = static_cast<long long>(value);
+        if (static_cast<long double>(whole) == value) {
+            char out[24];
+            const auto end = std::to_chars(out, out + sizeof out, whole).ptr;
+            return std::string(out, end);
+        }
+    }
 
     const LeadingDigits lead = leadingDigits(std::fabs(value));
     std::uint64_t kept = lead.sixteen / 10;

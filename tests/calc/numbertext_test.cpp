@@ -124,10 +124,11 @@ TEST(NumberToText, AgreesWithTheExactExpansionAcrossMagnitudes) {
         const int power = static_cast<int>(random() % 400) - 200;  // 2^-200 .. 2^200
         long double v = std::ldexp(mantissa, power);
         if (i % 3 == 0) v = static_cast<double>(v);  // the stored doubles are most of what is shown
+        if (i % 5 == 0) v = std::nearbyint(v);        // and whole numbers, which take a quick path
         if (i % 2 == 0) v = -v;
         ASSERT_EQ(numberToText(v, ','), viaExactExpansion(v)) << std::hexfloat << v;
     }
-    for (long double v : {0.125L, 1e15L - 1, 1e15L, 1e-4L, 1e-5L, 0x1p64L, 0x1p65L, 0x1p-63L})
+    for (long double v : {0.125L, 1e15L - 1, 1e15L, 1e15L + 1, -1e15L + 1, 1e-4L, 1e-5L, 0x1p64L, 0x1p65L, 0x1p-63L})
         EXPECT_EQ(numberToText(v, ','), viaExactExpansion(v)) << std::hexfloat << v;
 }
 
