@@ -27,28 +27,14 @@ using veldrin::ui::TForm1;
 using veldrin::ui::TForm2;
 using veldrin::ui::test::control;
 using veldrin::ui::test::shownText;
+using veldrin::ui::test::typeInto;
+using veldrin::ui::test::whenModalOpens;
 using veldrin::ui::test::Windows;
 
 namespace {
 
 const QString kAzminHint = QStringLiteral("az=0,02..0,15 мм; для стали azmin=0,02..0,05 мм; для чугуна azmin=0,06..0,07 мм");
 const QString kNutTapWarning = QStringLiteral("Гаечные метчики только для сквозных отверстий");
-
-// Runs check on the first modal window of type T that opens, then closes it; the test
-// goes on while the window's own loop runs.
-template <typename T>
-void whenModalOpens(std::function<void(T&)> check) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, check] {
-        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!window) return;
-        poll->stop();
-        poll->deleteLater();
-        check(*window);
-        window->close();
-    });
-    poll->start(10);
-}
 
 // Opens the list with a click on its arrow and clicks the item.
 void pickWithMouse(QComboBox* combo, const QString& item) {
@@ -75,15 +61,6 @@ void pickWithKeyboard(QComboBox* combo, const QString& item) {
     QVERIFY(target >= 0);
     while (combo->currentIndex() != target)
         QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
-}
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
 }
 
 // A click delivered as the window system delivers it, so that a modal window blocks it.

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,27 +20,6 @@ namespace veldrin::ui::test {
 namespace {
 
 using veldrin::testing::DialogDriver;
-
-void typeInto(QLineEdit* edit, const QString& text) {
-    edit->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-}
-
-// Closes the next message box from a timer and hands its text back.
-QString nextMessageBoxText(const std::function<void()>& action) {
-    QString text;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->close();
-        }
-    });
-    poll.start(10);
-    action();
-    return text;
-}
 
 TEST(PrintFromTheWindow, ConfirmedDialogPrintsTheSheetAsOneJob) {
     Windows windows;
@@ -78,8 +56,9 @@ TEST(PrintFromTheWindow, CancelledDialogPrintsNothing) {
 TEST(PrintFromTheWindow, NoDefaultPrinterShowsTheErrorBox) {
     qputenv("PRINTER", "nosuchqueue");
     Windows windows;
-    const QString text = nextMessageBoxText(
-        [&] { QTest::mouseClick(control<QPushButton>(*windows.form1, "Button2"), Qt::LeftButton); });
+    QString text;
+    whenModalOpens<QMessageBox>([&](QMessageBox& box) { text = box.text(); });
+    QTest::mouseClick(control<QPushButton>(*windows.form1, "Button2"), Qt::LeftButton);
     qunsetenv("PRINTER");
     EXPECT_EQ(text.toStdString(), "There is no default printer currently selected.");
 }

@@ -18,6 +18,15 @@ Windows::Windows() : form1(std::make_unique<TForm1>()), form2(std::make_unique<T
 
 Windows::~Windows() = default;
 
+void typeInto(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
 QString shownText(const QWidget& form, const QString& field) {
     QWidget* c = form.findChild<QWidget*>(field);
     if (auto* edit = qobject_cast<QLineEdit*>(c)) return edit->text();

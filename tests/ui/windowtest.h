@@ -2,8 +2,12 @@
 // What the window tests share: the two windows as the program starts them, and a way to
 // read a field's control whatever its kind.
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "ui/tform1.h"
@@ -33,5 +37,24 @@ QString shownText(const QWidget& form, const QString& field);
 // The name of the control that has the keyboard focus, counting a list's edit part and
 // the page control's row of tabs as the control they belong to.
 QString focusedControl();
+
+// Types text into an edit box as a user would, replacing what it held.
+void typeInto(QLineEdit* edit, const QString& text);
+
+// Runs check on the first modal window of type T that opens, then closes it; the test
+// goes on while the window's own loop runs.
+template <typename T>
+void whenModalOpens(std::function<void(T&)> check) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, check] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!window) return;
+        poll->stop();
+        poll->deleteLater();
+        check(*window);
+        window->close();
+    });
+    poll->start(10);
+}
 
 }  // namespace veldrin::ui::test
