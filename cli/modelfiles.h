@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The tool's model writer for model-step and model-stl, on the model library.
+// The tool's model writer for model-step and model-stl: the model program veldrin-model
+// builds the solid and writes the file.
 
 #include "cli/modeloutput.h"
 

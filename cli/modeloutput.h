@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // model-step PATH and model-stl PATH: the tap's 3D solid from the sheet and the last
-// "Расчет", as a STEP or STL file. The solid is built by the model library, which the
-// tool's main part supplies, so that the rest of the tool does not need it.
+// "Расчет", as a STEP or STL file. The solid is built by the model program veldrin-model,
+// which the tool's main part starts, so that the rest of the tool does not need it.
 
 #include <functional>
 #include <optional>

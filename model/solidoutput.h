@@ -3,12 +3,10 @@
 // The solid's forms outside the program: STEP and STL files, and the triangles a view
 // draws.
 
-#include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "model/tapsolid.h"
+#include "modelio/mesh.h"
 
 namespace veldrin::model {
 
@@ -20,15 +18,7 @@ void writeStep(const TapSolid& solid, const std::string& path);
 // Raises ModelRefused when it cannot; no file is left then.
 void writeStl(const TapSolid& solid, const std::string& path);
 
-// The solid's surface as triangles: three floats of position and three of the outward
-// normal per vertex, three vertex numbers per triangle.
-struct Mesh {
-    std::vector<float> positions;
-    std::vector<float> normals;
-    std::vector<std::uint32_t> triangles;
-    std::array<float, 3> low{};
-    std::array<float, 3> high{};
-};
+using modelio::Mesh;
 
 // The triangulation the view draws, to within `deflection` mm of the surfaces.
 Mesh meshOf(const TapSolid& solid, double deflection);

@@ -17,8 +17,9 @@ import re
 import sys
 
 QT = "Qt"
-LAYERS_BELOW_QT = ["sheet", "calc", "report", "standards", "designfile", "geometry", "drawing", "document", "model"]
-EVERY_LAYER = LAYERS_BELOW_QT + ["qt", "ui", "cli", QT]
+LAYERS_BELOW_QT = ["sheet", "calc", "report", "standards", "designfile", "geometry", "drawing", "document", "model",
+                   "modelio"]
+EVERY_LAYER = LAYERS_BELOW_QT + ["modelhelper", "qt", "ui", "cli", QT]
 
 # The one table: what each folder may include besides itself. Folders are matched by the
 # longest prefix of a file's path, so ui/print is part of ui and tests/support has its
@@ -32,10 +33,14 @@ ALLOWED = {
     "geometry": ["calc", "sheet"],
     "drawing": ["geometry", "calc", "sheet"],
     "document": ["designfile", "calc", "sheet"],
-    "model": ["geometry", "calc", "sheet"],
-    "qt": LAYERS_BELOW_QT + [QT],
-    "ui": LAYERS_BELOW_QT + ["qt", QT],
-    "cli": LAYERS_BELOW_QT + ["qt", QT],
+    "modelio": [],
+    "model": ["modelio", "geometry", "calc", "sheet"],
+    # The model program is the only user of the solid's library besides the tests: the
+    # window and the tool start it and read what it sends through modelio.
+    "modelhelper": ["model", "modelio", "designfile", "calc", "sheet"],
+    "qt": [layer for layer in LAYERS_BELOW_QT if layer != "model"] + [QT],
+    "ui": [layer for layer in LAYERS_BELOW_QT if layer != "model"] + ["qt", QT],
+    "cli": [layer for layer in LAYERS_BELOW_QT if layer != "model"] + ["qt", QT],
     "tests/support": EVERY_LAYER,
     "tests": EVERY_LAYER + ["tests/support", "tests"],
     "bench": EVERY_LAYER + ["tests/support"],

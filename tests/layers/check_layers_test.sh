@@ -31,6 +31,8 @@ plant qt/fonts.cpp '#include "ui/print/printcommand.h"' 'qt -> ui (ui/print/prin
 plant report/pagelayout.cpp '#include <QString>' 'report -> Qt (QString)'
 plant sheet/designsheet.h '#include "calc/errors.h"' 'sheet -> calc (calc/errors.h)'
 plant ui/tform2.cpp '#include "tests/support/windowtest.h"' 'ui -> tests/support (tests/support/windowtest.h)'
+# The window starts the model program; OpenCASCADE's library stays out of it.
+plant ui/model/modelwindow.cpp '#include "model/tapsolid.h"' 'ui -> model (model/tapsolid.h)'
 
 status=0
 out=$(python3 "$check" "$work/tree" 2>/dev/null) || status=$?

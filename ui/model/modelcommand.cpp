@@ -32,7 +32,7 @@ ModelWindow& modelWindowOf(TForm1& form) {
 void installModelCommand(TForm1& form) {
     form.serviceMenu().addCommand("Модель метчика…", QKeySequence(Qt::CTRL | Qt::Key_M), [&form] {
         ModelWindow& window = modelWindowOf(form);
-        if (!window.isVisible() || !window.solid()) window.rebuild();
+        if (!window.isVisible() || (!window.solidVolume() && !window.building())) window.rebuild();
         window.show();
         window.raise();
         window.activateWindow();

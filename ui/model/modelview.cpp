@@ -44,7 +44,7 @@ ModelView::~ModelView() {
     doneCurrent();
 }
 
-void ModelView::showMesh(model::Mesh mesh) {
+void ModelView::showMesh(modelio::Mesh mesh) {
     mesh_ = std::move(mesh);
     pending_ = true;
     firstFrame_.reset();

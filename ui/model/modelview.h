@@ -11,7 +11,7 @@
 #include <QPoint>
 #include <optional>
 
-#include "model/solidoutput.h"
+#include "modelio/mesh.h"
 
 namespace veldrin::ui {
 
@@ -21,7 +21,7 @@ public:
     explicit ModelView(QWidget* parent = nullptr);
     ~ModelView() override;
 
-    void showMesh(model::Mesh mesh);
+    void showMesh(modelio::Mesh mesh);
     void fit();
     // Milliseconds from showMesh to the end of the first frame that drew it, once drawn.
     std::optional<qint64> firstFrameMilliseconds() const { return firstFrame_; }
@@ -43,7 +43,7 @@ private:
     QOpenGLShaderProgram program_;
     QOpenGLBuffer vertices_{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices_{QOpenGLBuffer::IndexBuffer};
-    model::Mesh mesh_;
+    modelio::Mesh mesh_;
     bool pending_ = false;
     int indexCount_ = 0;
     float yaw_ = -30, pitch_ = 20, zoom_ = 1;

@@ -5,35 +5,19 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
-#include "model/solidoutput.h"
+#include "designfile/designformat.h"
+#include "qt/modelprocess.h"
 #include "qt/qtext.h"
 #include "ui/model/modelview.h"
 #include "ui/tform1.h"
 
 namespace veldrin::ui {
-
-// One build: its own copies of the sheet and the state, its cancel flag and its thread.
-// The window keeps every job it started until its thread has ended, so that a cancelled
-// build can finish its current step without the window waiting for it.
-struct ModelWindow::Job {
-    sheet::DesignSheet sheet;
-    calc::CalculationState state;
-    char separator = ',';
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> ended{false};
-    std::shared_ptr<const model::TapSolid> solid;
-    model::Mesh mesh;
-    QString message;
-    std::thread thread;
-};
 
 bool openGlAvailable() {
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return false;
@@ -90,86 +74,90 @@ ModelWindow::ModelWindow(TForm1& form)
         noView->setWordWrap(true);
         layout->addWidget(noView, 1);
     }
-    showBuilding(false);
+    showRunning(false);
 }
 
-ModelWindow::~ModelWindow() {
-    for (const std::shared_ptr<Job>& job : jobs_) job->cancel = true;
-    for (const std::shared_ptr<Job>& job : jobs_) job->thread.join();
-}
+ModelWindow::~ModelWindow() = default;
 
 QString ModelWindow::status() const { return message_->text(); }
 
-void ModelWindow::showBuilding(bool on) {
-    building_ = on;
+qint64 ModelWindow::processId() const { return running_ ? running_->processId() : 0; }
+
+void ModelWindow::showRunning(bool on) {
     progress_->setVisible(on);
     cancelButton_->setVisible(on);
-    saveButton_->setEnabled(!on && solid_);
+    saveButton_->setEnabled(!on && volume_.has_value());
+}
+
+void ModelWindow::start(modelio::HelperRequest request, const std::string& design, bool saving) {
+    cancel();
+    saving_ = saving;
+    request.progress = true;
+    progress_->setValue(0);
+    message_->setText(saving ? QStringLiteral("Модель сохраняется…") : QStringLiteral("Модель строится…"));
+    showRunning(true);
+    auto process = std::make_unique<qt::ModelProcess>(
+        request, design, [this](double fraction) { progress_->setValue(static_cast<int>(fraction * 1000)); },
+        [this, saving, design, request](const qt::ModelProcess::Outcome& outcome) {
+            running_ = nullptr;
+            saving_ = false;
+            showRunning(false);
+            if (saving) {
+                message_->setText(outcome.done ? QStringLiteral("Модель сохранена: ") + qt::toQString(request.path)
+                                               : outcome.message);
+                emit saveEnded(outcome.message);
+                return;
+            }
+            message_->setText(outcome.message);
+            if (outcome.solid) {
+                volume_ = outcome.solid->volume;
+                shownDesign_ = design;
+                shownSeparator_ = request.separator;
+                if (view_) view_->showMesh(outcome.solid->mesh);
+            }
+            saveButton_->setEnabled(volume_.has_value());
+            emit buildEnded();
+        });
+    // Running until its end handler says otherwise, which may be at once.
+    running_ = process.get();
+    process_ = std::move(process);
+    process_->start();
 }
 
 void ModelWindow::rebuild() {
-    cancel();
-    solid_.reset();
-    auto job = std::make_shared<Job>();
-    job->sheet = form_.sheet();
-    job->state = form_.state();
-    job->separator = form_.decimalSeparator();
-    current_ = job;
-    jobs_.push_back(job);
-    progress_->setValue(0);
-    message_->setText(QStringLiteral("Модель строится…"));
-    showBuilding(true);
-    // The thread reports to the window through queued calls, which Qt drops once the
-    // window is gone; the window outlives the thread anyway, as it joins it on closing.
-    job->thread = std::thread([this, job] {
-        model::BuildControl control;
-        control.cancel = &job->cancel;
-        control.progress = [this, job](double fraction) {
-            QMetaObject::invokeMethod(
-                this, [this, job, fraction] {
-                    if (job == current_) progress_->setValue(static_cast<int>(fraction * 1000));
-                },
-                Qt::QueuedConnection);
-        };
-        try {
-            auto solid = std::make_shared<model::TapSolid>(
-                model::buildTapSolid(job->sheet, job->state, job->separator, control));
-            job->mesh = model::meshOf(*solid, 0.02);
-            job->solid = std::move(solid);
-        } catch (const std::exception& e) {
-            job->message = qt::toQString(e.what());
-        }
-        job->ended = true;
-        QMetaObject::invokeMethod(this, [this, job] { finish(job); }, Qt::QueuedConnection);
-    });
+    volume_.reset();
+    modelio::HelperRequest request;
+    request.separator = form_.decimalSeparator();
+    start(request, designfile::formatDesign(form_.sheet(), form_.state()), false);
 }
 
 void ModelWindow::cancel() {
-    if (current_) current_->cancel = true;
-    current_.reset();
-    if (building_) {
+    if (!running_) return;
+    const bool wasSaving = saving_;
+    running_ = nullptr;
+    saving_ = false;
+    process_.reset();
+    showRunning(false);
+    if (wasSaving) {
+        message_->setText(QStringLiteral("Сохранение модели отменено"));
+        emit saveEnded(message_->text());
+    } else {
         message_->setText(QStringLiteral("Построение модели отменено"));
-        showBuilding(false);
         emit buildEnded();
     }
 }
 
-void ModelWindow::finish(const std::shared_ptr<Job>& job) {
-    job->thread.join();
-    std::erase(jobs_, job);
-    if (job != current_) return;
-    current_.reset();
-    solid_ = job->solid;
-    message_->setText(job->message);
-    if (view_ && solid_) view_->showMesh(std::move(job->mesh));
-    showBuilding(false);
-    emit buildEnded();
-}
-
-void ModelWindow::saveTo(const QString& path) const {
-    if (!solid_) throw std::runtime_error(status().isEmpty() ? "Модель еще не построена" : qt::toStdString(status()));
-    if (path.endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive)) model::writeStl(*solid_, qt::toStdString(path));
-    else model::writeStep(*solid_, qt::toStdString(path));
+void ModelWindow::saveTo(const QString& path) {
+    if (!volume_) {
+        emit saveEnded(QStringLiteral("Модель еще не построена"));
+        return;
+    }
+    modelio::HelperRequest request;
+    request.output = path.endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive) ? modelio::HelperOutput::Stl
+                                                                                : modelio::HelperOutput::Step;
+    request.path = qt::toStdString(path);
+    request.separator = shownSeparator_;
+    start(request, shownDesign_, true);
 }
 
 // The name's extension picks the format; a name without one takes the chosen filter's.
@@ -185,11 +173,7 @@ void ModelWindow::save() {
                        path.endsWith(QStringLiteral(".stp"), Qt::CaseInsensitive) ||
                        path.endsWith(QStringLiteral(".stl"), Qt::CaseInsensitive);
     if (!named) path += filter == stlFilter ? QStringLiteral(".stl") : QStringLiteral(".step");
-    try {
-        saveTo(path);
-    } catch (const std::runtime_error& e) {
-        QMessageBox::critical(this, windowTitle(), qt::toQString(e.what()));
-    }
+    saveTo(path);
 }
 
 }  // namespace veldrin::ui

@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Модель метчика": the tap's 3D solid from the sheet and the last "Расчет",
-// beside the main window (not modal). The solid is built on a thread of its own with a
-// progress bar and "Отмена", so the window never waits for it; "Сохранить…" writes it
-// as STEP or STL by the name's extension.
+// beside the main window (not modal). The model program veldrin-model builds the solid in
+// a process of its own, with a progress bar and "Отмена", which kills it; the window
+// never waits for it, and a build that crashes or hangs ends in a message, not in the
+// window. "Сохранить…" has the program write the shown solid as STEP or STL by the
+// name's extension.
 
 #include <QString>
 #include <QWidget>
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <vector>
+#include <optional>
+#include <string>
 
-#include "model/tapsolid.h"
+#include "modelio/helperprotocol.h"
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace veldrin::qt {
+class ModelProcess;
+}
 
 namespace veldrin::ui {
 
@@ -30,28 +35,32 @@ public:
     ~ModelWindow() override;
 
     // Starts building the solid again from the sheet and the state as they stand; a
-    // build still running is cancelled.
+    // build or a save still running is cancelled.
     void rebuild();
     void cancel();
 
-    bool building() const { return building_; }
-    const model::TapSolid* solid() const { return solid_.get(); }
+    bool building() const { return running_ != nullptr; }
+    // The volume of the solid shown, once one is.
+    std::optional<double> solidVolume() const { return volume_; }
     QString status() const;
     ModelView* view() { return view_; }  // none where there is no OpenGL
+    // The model program's process while it runs, for the tests.
+    qint64 processId() const;
 
-    // Writes the solid to path: STL for ".stl", STEP otherwise. Raises
-    // std::runtime_error with a message for the user when it cannot.
-    void saveTo(const QString& path) const;
+    // Has the shown solid written to path: STL for ".stl", STEP otherwise. Ends with
+    // saveEnded.
+    void saveTo(const QString& path);
 
 signals:
-    // The build ended: with a solid, refused or cancelled.
+    // The build ended: with a solid, refused, failed or cancelled.
     void buildEnded();
+    // The save ended: error is empty when the file is written.
+    void saveEnded(const QString& error);
 
 private:
-    struct Job;
-    void finish(const std::shared_ptr<Job>& job);
+    void start(modelio::HelperRequest request, const std::string& design, bool saving);
     void save();
-    void showBuilding(bool on);
+    void showRunning(bool on);
 
     TForm1& form_;
     ModelView* view_ = nullptr;
@@ -59,10 +68,16 @@ private:
     QProgressBar* progress_;
     QPushButton* cancelButton_;
     QPushButton* saveButton_;
-    std::shared_ptr<Job> current_;
-    std::vector<std::shared_ptr<Job>> jobs_;
-    std::shared_ptr<const model::TapSolid> solid_;
-    bool building_ = false;
+    // The run in progress; the last one is kept until the next starts, since a run
+    // cannot be ended from inside its own handlers.
+    std::unique_ptr<qt::ModelProcess> process_;
+    qt::ModelProcess* running_ = nullptr;
+    bool saving_ = false;
+    // The design the shown solid was built from, which a save sends again, and its
+    // separator: a save writes the solid shown, whatever was typed since.
+    std::string shownDesign_;
+    char shownSeparator_ = ',';
+    std::optional<double> volume_;
 };
 
 // Whether this display gives an OpenGL context: Qt's offscreen platform does not, and a

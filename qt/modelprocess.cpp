@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/modelprocess.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <system_error>
+
+#include "modelio/helperlocation.h"
+#include "qt/qtext.h"
+
+namespace veldrin::qt {
+namespace {
+
+// The program's stderr holds progress lines and a reason of a line or two; past this it
+// is no longer read.
+constexpr std::size_t kMaxErrorText = std::size_t{1} << 20;
+
+QString crashed() {
+    return QStringLiteral("Построение модели прервано: программа veldrin-model завершилась аварийно");
+}
+
+}  // namespace
+
+ModelProcess::ModelProcess(modelio::HelperRequest request, std::string design, ProgressHandler onProgress,
+                           EndHandler onEnd)
+    : request_(std::move(request)),
+      design_(std::move(design)),
+      onProgress_(std::move(onProgress)),
+      onEnd_(std::move(onEnd)) {}
+
+ModelProcess::~ModelProcess() {
+    if (!process_) return;
+    process_->disconnect();
+    if (process_->state() != QProcess::NotRunning) {
+        process_->kill();
+        process_->waitForFinished();
+    }
+}
+
+bool ModelProcess::running() const { return process_ && process_->state() != QProcess::NotRunning; }
+
+qint64 ModelProcess::processId() const { return process_ ? process_->processId() : 0; }
+
+void ModelProcess::start() {
+    const QString program = toQString(modelio::modelHelperPath());
+    if (program.isEmpty() || !QFileInfo(program).isFile()) return end({false, toQString(modelio::kHelperMissing), {}});
+
+    modelio::HelperRequest told = request_;
+    if (request_.output != modelio::HelperOutput::Mesh) {
+        const QString target = toQString(request_.path);
+        fileFolder_ = std::make_unique<QTemporaryDir>(QFileInfo(target).absolutePath() +
+                                                      QStringLiteral("/.veldrin-model-XXXXXX"));
+        if (!fileFolder_->isValid())
+            return end({false, QStringLiteral("Модель не сохранена: нельзя писать в папку файла ") + target, {}});
+        told.path = toStdString(fileFolder_->filePath(QFileInfo(target).fileName()));
+    }
+    QStringList arguments;
+    for (const std::string& argument : modelio::helperArguments(told)) arguments << toQString(argument);
+
+    process_ = std::make_unique<QProcess>();
+    QObject::connect(process_.get(), &QProcess::readyReadStandardError, [this] { readProgress(); });
+    QObject::connect(process_.get(), &QProcess::readyReadStandardOutput, [this] { readSolid(); });
+    QObject::connect(process_.get(), &QProcess::finished, [this](int exitCode, QProcess::ExitStatus status) {
+        ended(exitCode, status == QProcess::CrashExit);
+    });
+    QObject::connect(process_.get(), &QProcess::errorOccurred, [this, program](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end({false, QStringLiteral("Программа построения модели не запускается: ") + program, {}});
+    });
+    process_->start(program, arguments);
+    process_->write(design_.data(), static_cast<qint64>(design_.size()));
+    process_->closeWriteChannel();
+}
+
+ModelProcess::Outcome ModelProcess::run() {
+    start();
+    if (process_) process_->waitForFinished(-1);
+    return outcome_.value_or(Outcome{false, crashed(), {}});
+}
+
+// Whole lines only: a progress line may arrive in pieces.
+void ModelProcess::readProgress() {
+    const QByteArray bytes = process_->readAllStandardError();
+    if (errorText_.size() >= kMaxErrorText) return;
+    const std::size_t lineStart = errorText_.rfind('\n') + 1;
+    errorText_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::size_t from = lineStart;
+    for (std::size_t end = errorText_.find('\n', from); end != std::string::npos; end = errorText_.find('\n', from)) {
+        const std::optional<double> fraction =
+            modelio::progressOfLine(std::string_view(errorText_).substr(from, end - from));
+        if (fraction && onProgress_) onProgress_(*fraction);
+        from = end + 1;
+    }
+}
+
+void ModelProcess::readSolid() {
+    const QByteArray bytes = process_->readAllStandardOutput();
+    if (solidBytes_.size() + static_cast<std::size_t>(bytes.size()) > modelio::kMaxBuiltSolidBytes) {
+        process_->disconnect();
+        process_->kill();
+        process_->waitForFinished();
+        return end({false, QStringLiteral("Построение модели прервано: программа veldrin-model прислала слишком много данных"), {}});
+    }
+    solidBytes_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void ModelProcess::end(Outcome outcome) {
+    if (outcome_) return;
+    outcome_ = std::move(outcome);
+    if (onEnd_) onEnd_(*outcome_);
+}
+
+void ModelProcess::ended(int exitCode, bool crashedExit) {
+    readSolid();
+    readProgress();
+    if (crashedExit) return end({false, crashed(), {}});
+    if (exitCode == modelio::kHelperDone) return end(finishedWell());
+    const std::string reason = modelio::reasonOf(errorText_);
+    if (exitCode == modelio::kHelperRefused && !reason.empty()) return end({false, toQString(reason), {}});
+    return end({false, QStringLiteral("Программа veldrin-model завершилась с кодом %1").arg(exitCode), {}});
+}
+
+ModelProcess::Outcome ModelProcess::finishedWell() {
+    if (request_.output == modelio::HelperOutput::Mesh) {
+        try {
+            return {true, {}, modelio::decodeBuiltSolid(solidBytes_)};
+        } catch (const modelio::BadBuiltSolid& e) {
+            return {false, toQString(e.what()), {}};
+        }
+    }
+    const QString written = fileFolder_->filePath(QFileInfo(toQString(request_.path)).fileName());
+    const QString notSaved = QStringLiteral("Модель не сохранена в ") + toQString(request_.path);
+    if (QFileInfo(written).size() <= 0) return {false, notSaved, {}};
+    std::error_code error;
+    std::filesystem::rename(toStdString(written), request_.path, error);
+    if (error) return {false, notSaved, {}};
+    return {true, {}, {}};
+}
+
+}  // namespace veldrin::qt
