@@ -1,18 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real veldrin-cli writing the 3D solid: no file and the reason on stderr without a
-# complete "Расчет"; after one, a STEP file of one solid and a binary STL whose size
-# matches its triangle count.
+# The real veldrin-cli writing the 3D solid through the model program: no file and the
+# reason on stderr without a complete "Расчет" or without the model program; after a
+# "Расчет", a STEP file of one solid and a binary STL whose size matches its triangle
+# count.
 set(step ${WORK_DIR}/tap.step)
 set(stl ${WORK_DIR}/tap.stl)
 file(REMOVE ${step} ${stl})
 
-function(expect_refusal why)
-  execute_process(COMMAND ${CLI} --separator , ${ARGN} model-step ${step} model-stl ${stl}
+function(expect_refusal why reason)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${HELPER_SETTING} ${CLI} --separator , ${ARGN}
+                          model-step ${step} model-stl ${stl}
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 1)
     message(FATAL_ERROR "${why}: exit status ${rc}, expected 1")
   endif()
-  string(FIND "${err}" "Нет модели: " found)
+  string(FIND "${err}" "${reason}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "${why}: no reason on stderr: '${err}'")
   endif()
@@ -20,10 +22,15 @@ function(expect_refusal why)
     message(FATAL_ERROR "${why}: a file was written")
   endif()
 endfunction()
-expect_refusal("before any Расчет")
-expect_refusal("after a failed Расчет" Button1Click ComboBox3=0 Button1Click)
+# The tool finds the model program beside it, as installed.
+set(HELPER_SETTING --unset=VELDRIN_MODEL_HELPER)
+expect_refusal("before any Расчет" "Нет модели: ")
+expect_refusal("after a failed Расчет" "Нет модели: " Button1Click ComboBox3=0 Button1Click)
+set(HELPER_SETTING VELDRIN_MODEL_HELPER=${WORK_DIR}/no-such-program)
+expect_refusal("without the model program" "установите пакет veldrin-model" Button1Click)
 
-execute_process(COMMAND ${CLI} --separator , Button1Click model-step ${step} model-stl ${stl}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VELDRIN_MODEL_HELPER
+                        ${CLI} --separator , Button1Click model-step ${step} model-stl ${stl}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}: ${err}")

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Модель метчика" as a user meets it: opened from the "Сервис" menu by its
-// shortcut after "Расчет", the solid built off the window's thread and shown, built
-// again after the next "Расчет", saved as STEP and STL, and a build cancelled. Offscreen
-// it says why there is no view; under a real X server it draws the solid.
+// shortcut after "Расчет", the solid built by the model program and shown, built again
+// after the next "Расчет", saved as STEP and STL, and a build cancelled, which ends the
+// model program's process. A model program that is missing, crashes or sends nonsense
+// ends in a message in a window that goes on working. Offscreen it says why there is no
+// view; under a real X server it draws the solid.
 
 #include <QComboBox>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "tests/support/windowtest.h"
@@ -31,6 +34,28 @@ using veldrin::ui::test::Windows;
 namespace {
 // A build takes seconds on a quiet machine; a loaded one may take many times longer.
 constexpr int kBuildWaitMs = 300000;
+
+// A stand-in for the model program: a shell script in dir, named by the variable that the
+// programs look the model program up by while the test runs.
+class FakeModelProgram {
+public:
+    FakeModelProgram(const QTemporaryDir& dir, const QByteArray& script)
+        : real_(qgetenv("VELDRIN_MODEL_HELPER")), path_(dir.filePath(QStringLiteral("veldrin-model"))) {
+        QFile file(path_);
+        if (file.open(QIODevice::WriteOnly)) file.write("#!/bin/sh\n" + script + "\n");
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("VELDRIN_MODEL_HELPER", path_.toLocal8Bit());
+    }
+    ~FakeModelProgram() { qputenv("VELDRIN_MODEL_HELPER", real_); }
+    FakeModelProgram(const FakeModelProgram&) = delete;
+    FakeModelProgram& operator=(const FakeModelProgram&) = delete;
+
+private:
+    QByteArray real_;
+    QString path_;
+};
+
+bool processExists(qint64 pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
 }  // namespace
 
 class ModelWindowTest : public QObject {
@@ -48,6 +73,9 @@ private slots:
     void showsTheSolidAfterCalculationAndRebuildsAfterTheNext();
     void savesStepOrStlByTheNamesExtension();
     void cancelsABuildAndSaysSo();
+    void cancelEndsTheModelProgram();
+    void aFailingModelProgramEndsInAMessage_data();
+    void aFailingModelProgramEndsInAMessage();
 
 private:
     TForm1& form() { return *windows_->form1; }
@@ -75,7 +103,7 @@ void ModelWindowTest::showsTheSolidAfterCalculationAndRebuildsAfterTheNext() {
     QVERIFY(control<QProgressBar>(*window, "BuildProgress")->isVisible());
     QVERIFY(!control<QPushButton>(*window, "SaveButton")->isEnabled());
     QVERIFY(waitForBuild(*window));
-    QVERIFY2(window->solid(), qPrintable(window->status()));
+    QVERIFY2(window->solidVolume(), qPrintable(window->status()));
     QVERIFY(control<QPushButton>(*window, "SaveButton")->isEnabled());
     QVERIFY(!control<QProgressBar>(*window, "BuildProgress")->isVisible());
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
@@ -88,7 +116,7 @@ void ModelWindowTest::showsTheSolidAfterCalculationAndRebuildsAfterTheNext() {
         QVERIFY(window->view()->firstFrameMilliseconds());
         qInfo("first frame %lld ms after the solid was ready", *window->view()->firstFrameMilliseconds());
     }
-    const double m16 = window->solid()->volume();
+    const double m16 = *window->solidVolume();
 
     typeInto(control<QLineEdit>(form(), "Edit2"), QStringLiteral("10"));
     auto* pitch = control<QComboBox>(form(), "ComboBox3");
@@ -96,8 +124,8 @@ void ModelWindowTest::showsTheSolidAfterCalculationAndRebuildsAfterTheNext() {
     calculate();
     QVERIFY(window->building());
     QVERIFY(waitForBuild(*window));
-    QVERIFY2(window->solid(), qPrintable(window->status()));
-    QVERIFY(window->solid()->volume() < m16 / 2);
+    QVERIFY2(window->solidVolume(), qPrintable(window->status()));
+    QVERIFY(*window->solidVolume() < m16 / 2);
 }
 
 void ModelWindowTest::savesStepOrStlByTheNamesExtension() {
@@ -108,7 +136,11 @@ void ModelWindowTest::savesStepOrStlByTheNamesExtension() {
     QTemporaryDir dir;
     for (const auto& [name, start] : {std::pair{"tap.step", QByteArray("ISO-10303-21;")}, std::pair{"tap.STL", QByteArray()}}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
+        QSignalSpy saved(window, &ModelWindow::saveEnded);
         window->saveTo(path);
+        QVERIFY(window->building());
+        QVERIFY(saved.wait(kBuildWaitMs));
+        QCOMPARE(saved.first().first().toString(), QString());
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), name);
         const QByteArray head = file.read(84);
@@ -121,19 +153,74 @@ void ModelWindowTest::cancelsABuildAndSaysSo() {
     ModelWindow* window = openWindow();
     QVERIFY(window);
     QVERIFY(waitForBuild(*window));
-    QVERIFY(!window->solid());
+    QVERIFY(!window->solidVolume());
     QVERIFY2(window->status().startsWith(QStringLiteral("Нет модели: ")), qPrintable(window->status()));
 
     calculate();
     QVERIFY(window->building());
     QTest::mouseClick(control<QPushButton>(*window, "CancelButton"), Qt::LeftButton);
     QVERIFY(!window->building());
-    QVERIFY(!window->solid());
+    QVERIFY(!window->solidVolume());
     QCOMPARE(window->status(), QStringLiteral("Построение модели отменено"));
     QVERIFY(!control<QPushButton>(*window, "SaveButton")->isEnabled());
-    // The cancelled thread ends on its own and changes nothing shown.
     QTest::qWait(500);
     QCOMPARE(window->status(), QStringLiteral("Построение модели отменено"));
+}
+
+// A model program that hangs is ended by "Отмена", not left behind.
+void ModelWindowTest::cancelEndsTheModelProgram() {
+    QTemporaryDir dir;
+    const FakeModelProgram hanging(dir, "echo 'progress 0.5' >&2; exec sleep 600");
+    ModelWindow* window = openWindow();
+    QVERIFY(window);
+    QVERIFY(window->building());
+    const qint64 pid = window->processId();
+    QVERIFY(pid > 0);
+    QTRY_COMPARE(control<QProgressBar>(*window, "BuildProgress")->value(), 500);
+    QVERIFY(processExists(pid));
+    QTest::mouseClick(control<QPushButton>(*window, "CancelButton"), Qt::LeftButton);
+    QVERIFY(!window->building());
+    QVERIFY(!processExists(pid));
+    QCOMPARE(window->status(), QStringLiteral("Построение модели отменено"));
+}
+
+void ModelWindowTest::aFailingModelProgramEndsInAMessage_data() {
+    QTest::addColumn<QByteArray>("script");  // none: no model program at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not installed") << QByteArray()
+                                   << QStringLiteral("Трехмерную модель строит программа veldrin-model, а она не "
+                                                     "установлена: установите пакет veldrin-model");
+    QTest::newRow("killed mid-build")
+        << QByteArray("echo 'progress 0.3' >&2; kill -KILL $$")
+        << QStringLiteral("Построение модели прервано: программа veldrin-model завершилась аварийно");
+    QTest::newRow("aborted") << QByteArray("kill -ABRT $$")
+                             << QStringLiteral("Построение модели прервано: программа veldrin-model завершилась аварийно");
+    QTest::newRow("refused") << QByteArray("echo 'progress 0.1' >&2; echo 'Модель не строится: проверка' >&2; exit 1")
+                             << QStringLiteral("Модель не строится: проверка");
+    QTest::newRow("nonsense on stdout") << QByteArray("echo VLDMESH1-and-nothing-more; exit 0")
+                                        << QStringLiteral("Программа построения модели прислала негодные данные: "
+                                                          "нет заголовка");
+    QTest::newRow("unknown exit status") << QByteArray("exit 7")
+                                         << QStringLiteral("Программа veldrin-model завершилась с кодом 7");
+}
+
+void ModelWindowTest::aFailingModelProgramEndsInAMessage() {
+    QFETCH(QByteArray, script);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const FakeModelProgram failing(dir, script);
+    if (script.isEmpty()) QFile::remove(dir.filePath(QStringLiteral("veldrin-model")));
+    calculate();
+    ModelWindow* window = openWindow();
+    QVERIFY(window);
+    QVERIFY(waitForBuild(*window));
+    QCOMPARE(window->status(), message);
+    QVERIFY(!window->solidVolume());
+    QVERIFY(!control<QPushButton>(*window, "SaveButton")->isEnabled());
+    // The window goes on: the next "Расчет" starts the next build.
+    calculate();
+    QVERIFY(waitForBuild(*window));
+    QCOMPARE(window->status(), message);
 }
 
 QTEST_MAIN(ModelWindowTest)
