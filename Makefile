@@ -37,11 +37,12 @@ test: build asan fuzz-build
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The Debian package $(BUILD)/veldrin_VERSION_ARCH.deb of what `cmake --install` installs.
+# The Debian packages $(BUILD)/veldrin_VERSION_ARCH.deb and veldrin-model_VERSION_ARCH.deb (the
+# 3D model's program, with OpenCASCADE) of what `cmake --install` installs.
 package: build
 	cmake --build $(BUILD) --target package
 
-# The package installed into a clean Debian 12 made by debootstrap, then through piuparts
+# Both packages installed into a clean Debian 12 made by debootstrap, then through piuparts
 # (as root, with network access to Debian's mirror; a few minutes).
 package-test: build
 	cmake --build $(BUILD) --target package-test
