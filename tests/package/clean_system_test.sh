@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package on a clean Debian 12, as a user who installs it on a fresh system meets
-# it. A minimal system (debootstrap's minbase) is made once under the build folder and kept
-# as a tarball; each run unpacks it afresh, installs the package there with apt-get from
-# Debian's mirror and checks:
-#   - lintian --pedantic finds nothing but the package's own explained overrides;
+# The Debian packages on a clean Debian 12, as a user who installs them on a fresh system
+# meets them. A minimal system (debootstrap's minbase) is made once under the build folder
+# and kept as a tarball; each run unpacks it afresh, installs veldrin there with apt-get
+# from Debian's mirror, then veldrin-model, and checks:
+#   - lintian --pedantic finds nothing but each package's own explained overrides;
+#   - without veldrin-model, veldrin-cli's model-step says to install it, with exit status 1;
+#   - with it, model-step writes a STEP file of one solid through the installed model
+#     program, and the programs of veldrin still need none of OpenCASCADE's libraries;
 #   - the worked examples give their results and `veldrin --help` prints the usage;
 #   - the drawing's PDF embeds a font that has the diameter sign U+2300, and shows the sign;
 #   - lexgrog reads the NAME section of every manual page, and apropos finds the Russian
 #     pages in Russian;
-# then piuparts installs and purges the package in another copy of the same system.
+# then piuparts installs and purges both packages in another copy of the same system.
 # Each step prints how long it took, and the sizes are printed at the end.
 # Usage: clean_system_test.sh BUILD_DIR CPACK   (as root, with network access to the mirror)
 set -euo pipefail
@@ -45,15 +48,20 @@ trap cleanup EXIT
 rm -rf "$work/deb"
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" ||
   { cat "$work/cpack.log"; fail "cpack"; }
-debs=("$work"/deb/veldrin_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single veldrin_*.deb"
-deb=${debs[0]}
-step_done "package built"
+only_deb() {
+  local debs=("$work"/deb/"$1"_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single $1_*.deb"
+  echo "${debs[0]}"
+}
+deb=$(only_deb veldrin)
+model_deb=$(only_deb veldrin-model)
+step_done "packages built"
 
-# Nothing but the overrides that the package explains, each with its reason (lintian
+# Nothing but the overrides that the packages explain, each with its reason (lintian
 # counts an overridden tag it is asked to show as a failure, so they are shown apart).
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" || fail "lintian --pedantic"
-lintian --pedantic --display-info --show-overrides "$deb" || true
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" "$model_deb" ||
+  fail "lintian --pedantic"
+lintian --pedantic --display-info --show-overrides "$deb" "$model_deb" || true
 step_done "lintian --pedantic"
 
 if [ ! -f "$base" ]; then
@@ -76,11 +84,34 @@ packages_before=$(in_root dpkg-query -W -f='.\n' | wc -l)
 step_done "clean system unpacked"
 
 cp "$deb" "$root/tmp/veldrin.deb"
+cp "$model_deb" "$root/tmp/veldrin-model.deb"
 in_root apt-get -q update >/dev/null
 in_root apt-get -y -q install /tmp/veldrin.deb >"$work/apt.log" || { tail -n 30 "$work/apt.log"; fail "apt-get install"; }
 after_kib=$(du -skx "$root" | cut -f1)
 packages_after=$(in_root dpkg-query -W -f='.\n' | wc -l)
-step_done "package installed with its dependencies"
+step_done "veldrin installed with its dependencies"
+
+# Without the model program, the tool says what to install and writes nothing.
+status=0
+missing=$(in_root veldrin-cli --separator , Button1Click model-step /tmp/tap.step 2>&1) || status=$?
+[ "$status" -eq 1 ] || fail "model-step without veldrin-model: exit status $status"
+grep -q 'установите пакет veldrin-model' <<<"$missing" || fail "model-step without veldrin-model said: $missing"
+[ ! -e "$root/tmp/tap.step" ] || fail "model-step without veldrin-model wrote a file"
+
+in_root apt-get -y -q install /tmp/veldrin-model.deb >>"$work/apt.log" ||
+  { tail -n 30 "$work/apt.log"; fail "apt-get install veldrin-model"; }
+model_kib=$(du -skx "$root" | cut -f1)
+packages_model=$(in_root dpkg-query -W -f='.\n' | wc -l)
+step_done "veldrin-model installed with its dependencies"
+
+in_root veldrin-cli --separator , Button1Click model-step /tmp/tap.step || fail "model-step through the installed model program"
+head -n 1 "$root/tmp/tap.step" | grep -q '^ISO-10303-21;' || fail "model-step wrote no STEP file"
+solids=$(grep -c 'MANIFOLD_SOLID_BREP' "$root/tmp/tap.step") || true
+[ "$solids" -eq 1 ] || fail "the STEP file holds $solids solids"
+for program in /usr/bin/veldrin /usr/bin/veldrin-cli; do
+  ! in_root ldd "$program" | grep -q 'libTK' || fail "$program needs OpenCASCADE"
+done
+step_done "the 3D model through the installed model program"
 
 # The worked examples through the installed tool, and the window's usage without a display.
 cp "$build/tests/cli/cli_program_tests" "$root/tmp/"
@@ -116,12 +147,15 @@ step_done "programs, drawing fonts and manual pages checked"
 
 rm -f "$work/piuparts.log"  # piuparts adds to the log it is given
 piuparts --basetgz="$base" --mirror="$mirror" --distribution="$suite" --no-upgrade-test \
-  --log-file="$work/piuparts.log" "$deb" >/dev/null ||
+  --log-file="$work/piuparts.log" "$deb" "$model_deb" >/dev/null ||
   { tail -n 40 "$work/piuparts.log"; fail "piuparts"; }
 grep -E 'INFO: PASS' "$work/piuparts.log" || fail "piuparts passed nothing"
 step_done "piuparts"
 
-echo "package $(basename "$deb"): $(stat -c %s "$deb") bytes"
+for d in "$deb" "$model_deb"; do
+  echo "package $(basename "$d"): $(stat -c %s "$d") bytes, Installed-Size $(dpkg-deb --field "$d" Installed-Size) KiB"
+done
 echo "clean $suite (minbase): $packages_before packages, $before_kib KiB; tarball $(stat -c %s "$base") bytes"
-echo "after the install: $packages_after packages, $after_kib KiB (+$((after_kib - before_kib)) KiB)"
+echo "after veldrin: $packages_after packages, $after_kib KiB (+$((after_kib - before_kib)) KiB)"
+echo "after veldrin-model: $packages_model packages, $model_kib KiB (+$((model_kib - after_kib)) KiB more)"
 echo "clean system test passed in $(($(date +%s) - total_start)) s"

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install puts the program, its desktop entry, its AppStream metadata, its icon and
 # its design files' type where a desktop finds them; the desktop entry, the metadata and the
-# type's XML are valid, and the type is known by its name's end and by its first line.
+# type's XML are valid, and the type is known by its name's end and by its first line. The
+# installed tool finds the installed model program: without a "Расчет" it is the model
+# program that refuses, not a missing one.
 # Usage: cmake -DBUILD=<build folder> -DPREFIX=<empty folder> -P install_check.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
@@ -11,7 +13,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
 set(metainfo share/metainfo/invalid.developers.veldrin.metainfo.xml)
-foreach(f bin/veldrin bin/veldrin-cli share/applications/veldrin.desktop ${metainfo}
+foreach(f bin/veldrin bin/veldrin-cli libexec/veldrin/veldrin-model share/applications/veldrin.desktop ${metainfo}
          share/icons/hicolor/scalable/apps/veldrin.svg share/mime/packages/veldrin.xml)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
@@ -29,6 +31,13 @@ endif()
 if(NOT "Exec=veldrin %f" IN_LIST entry OR NOT "Icon=veldrin" IN_LIST entry
    OR NOT "MimeType=application/x-veldrin-design;" IN_LIST entry)
   message(FATAL_ERROR "veldrin.desktop does not open design files in veldrin with its icon")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VELDRIN_MODEL_HELPER
+                        ${PREFIX}/bin/veldrin-cli model-step ${PREFIX}/tap.step
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "^Нет модели: ")
+  message(FATAL_ERROR "the installed veldrin-cli did not reach the installed model program: ${rc}, ${err}")
 endif()
 
 # Offline: the check of the addresses it names needs no network.
