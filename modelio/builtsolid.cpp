@@ -63,7 +63,8 @@ BuiltSolid decodeBuiltSolid(std::string_view bytes) {
     Reader reader(bytes);
     std::uint64_t counts[2] = {};
     reader.read(counts, 2);
-    const auto [vertices, numbers] = counts;
+    const std::uint64_t vertices = counts[0];
+    const std::uint64_t numbers = counts[1];
     // Each count is bounded first, so that the length below cannot overflow.
     if (vertices > kMaxBuiltSolidBytes / kBytesPerVertex || numbers > kMaxBuiltSolidBytes / sizeof(std::uint32_t))
         refuse("слишком много треугольников");
