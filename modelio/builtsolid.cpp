@@ -13,9 +13,10 @@ constexpr std::string_view kMagic = "VLDMESH1";
 constexpr std::size_t kHeaderBytes = kMagic.size() + 2 * sizeof(std::uint64_t) + sizeof(double) + 6 * sizeof(float);
 constexpr std::size_t kBytesPerVertex = 6 * sizeof(float);
 
+// An empty vector's data() may be null, which memcpy and append must never see.
 template <typename T>
 void append(std::string& out, const T* values, std::size_t count) {
-    out.append(reinterpret_cast<const char*>(values), count * sizeof(T));
+    if (count > 0) out.append(reinterpret_cast<const char*>(values), count * sizeof(T));
 }
 
 class Reader {
@@ -23,6 +24,7 @@ public:
     explicit Reader(std::string_view bytes) : bytes_(bytes) {}
     template <typename T>
     void read(T* values, std::size_t count) {
+        if (count == 0) return;
         std::memcpy(values, bytes_.data() + at_, count * sizeof(T));
         at_ += count * sizeof(T);
     }

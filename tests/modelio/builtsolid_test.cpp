@@ -43,6 +43,16 @@ TEST(BuiltSolid, ReadsBackWhatWasWritten) {
     EXPECT_EQ(read.mesh.high, written.mesh.high);
 }
 
+// Empty vectors have no storage to copy from or to (the sanitizer build checks it).
+TEST(BuiltSolid, ReadsBackAnEmptyMesh) {
+    BuiltSolid empty;
+    empty.volume = 1;
+    const BuiltSolid read = decodeBuiltSolid(encodeBuiltSolid(empty));
+    EXPECT_EQ(read.volume, 1);
+    EXPECT_TRUE(read.mesh.positions.empty());
+    EXPECT_TRUE(read.mesh.triangles.empty());
+}
+
 struct Damage {
     const char* name;
     std::function<void(std::string&)> apply;
