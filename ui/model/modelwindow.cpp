@@ -12,11 +12,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "model/solidoutput.h"
 #include "qt/qtext.h"
 #include "ui/model/modelview.h"
-#include "ui/tform1.h"
 
 namespace veldrin::ui {
 
@@ -46,9 +46,10 @@ bool openGlAvailable() {
     return current;
 }
 
-ModelWindow::ModelWindow(TForm1& form)
-    : QWidget(&form, Qt::Window),
-      form_(form),
+ModelWindow::ModelWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      document_(document),
+      separator_(std::move(separator)),
       message_(new QLabel),
       progress_(new QProgressBar),
       cancelButton_(new QPushButton(QStringLiteral("Отмена"))),
@@ -111,9 +112,9 @@ void ModelWindow::rebuild() {
     cancel();
     solid_.reset();
     auto job = std::make_shared<Job>();
-    job->sheet = form_.sheet();
-    job->state = form_.state();
-    job->separator = form_.decimalSeparator();
+    job->sheet = document_.sheet();
+    job->state = document_.state();
+    job->separator = separator_();
     current_ = job;
     jobs_.push_back(job);
     progress_->setValue(0);

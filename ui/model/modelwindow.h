@@ -8,10 +8,12 @@
 #include <QString>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
 
+#include "document/designdocument.h"
 #include "model/tapsolid.h"
 
 class QLabel;
@@ -21,12 +23,12 @@ class QPushButton;
 namespace veldrin::ui {
 
 class ModelView;
-class TForm1;
 
 class ModelWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ModelWindow(TForm1& form);
+    // A window of its own beside parent, for document; separator gives the decimal separator.
+    ModelWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent);
     ~ModelWindow() override;
 
     // Starts building the solid again from the sheet and the state as they stand; a
@@ -53,7 +55,8 @@ private:
     void save();
     void showBuilding(bool on);
 
-    TForm1& form_;
+    document::DesignDocument& document_;
+    std::function<char()> separator_;
     ModelView* view_ = nullptr;
     QLabel* message_;
     QProgressBar* progress_;
