@@ -3,6 +3,7 @@
 // each one lies on the screen, and every button can be reached from the keyboard and is
 // then shown; the main window keeps its controls where they always are, in a scroll area.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -98,6 +99,9 @@ void SmallScreenTest::bothStandardsButtonsCanBeReached() {
     pick(form(), "ComboBox8", QStringLiteral("1 шт"));
     bool checked = false;
     whenModalOpens<StandardsWindow>([&checked](StandardsWindow& window) {
+        // The keys go where the focus is, in this window once the system has activated it
+        // (qWaitForWindowActive would count the main window's activation as this one's).
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
         control<QTableWidget>(window, "ValuesTable")->setFocus(Qt::TabFocusReason);
         checkFitsAndReaches(window, {"TransferButton", "CloseButton"});
         checked = !QTest::currentTestFailed();
