@@ -41,7 +41,11 @@ QSize openedSize(TForm1& form, Qt::Key shortcut, const QString& name, std::optio
         }
     });
     poll.start(10);
-    pressShortcut(form, shortcut, Qt::ControlModifier);
+    // The window closed last hands the activation back a moment later.
+    form.activateWindow();
+    if (!QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }))
+        qFatal("the main window did not become active");
+    QTest::keyClick(&form, shortcut, Qt::ControlModifier);
     if (!QTest::qWaitFor([&closed] { return closed; })) qFatal("%s did not open", qPrintable(name));
     return opened;
 }
