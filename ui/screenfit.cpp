@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -16,12 +17,10 @@ namespace {
 
 const QString kAreaName = QStringLiteral("ScreenFitArea");
 
-// The room a window's client area has on its screen: the free area less the frame. Before
-// the window manager has framed the window its frame is not known, and counts as none.
-QSize clientRoom(const QWidget& window, const QRect& freeArea) {
+// The frame the window manager has put round the window; none before it has framed it.
+QMargins frameOf(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    return freeArea.size().shrunkBy(frame);
+    return handle ? handle->frameMargins() : QMargins();
 }
 
 bool fits(const QSize& size, const QSize& room) {
@@ -32,6 +31,17 @@ bool fits(const QSize& size, const QSize& room) {
 // the size it was given.
 QSize needs(const QWidget& window) {
     return window.layout() ? window.minimumSizeHint().expandedTo(window.minimumSize()) : window.size();
+}
+
+// What the contents of a scroll area need, with room for a scroll bar across each side
+// that room cuts short, since each bar takes the room it stands in from the other side.
+QSize withScrollBars(const QScrollArea& area, const QSize& room) {
+    const QWidget& contents = *area.widget();
+    QSize size = contents.minimumSize().expandedTo(contents.minimumSizeHint());
+    const int bar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &area);
+    if (size.height() > room.height()) size.rwidth() += bar;
+    if (size.width() > room.width()) size.rheight() += bar;
+    return size;
 }
 
 // The nearest place where the whole frame lies in the free area, or its top-left corner
@@ -75,22 +85,35 @@ QScrollArea& scrollContents(QWidget& window) {
 
 ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
+// Again once the window manager has framed the window, as the frame takes room too.
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Show) fit();
+    if (watched != &window_) return false;
+    if (event->type() == QEvent::Show) fit();
+    else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window_.isVisible() &&
+             frameOf(window_) != fittedFrame_)
+        fit();
     return false;
 }
 
 void ScreenFit::fit() {
+    fittedFrame_ = frameOf(window_);
     const QScreen* screen = window_.screen();
     if (!screen) return;
     const QRect freeArea = screen->availableGeometry();
-    const QSize room = clientRoom(window_, freeArea);
-    if (fits(window_.size(), room) && freeArea.contains(window_.frameGeometry())) return;
-    const bool scrolls = window_.findChild<QScrollArea*>(kAreaName, Qt::FindDirectChildrenOnly) != nullptr;
-    if (!scrolls && !fits(needs(window_), room)) scrollContents(window_);
-    window_.setMaximumSize(window_.maximumSize().boundedTo(room));
-    window_.resize(window_.size().boundedTo(room));
-    window_.move(placeWithin(window_.frameGeometry(), freeArea));
+    const QSize room = freeArea.size().shrunkBy(fittedFrame_);
+    if (!fits(window_.size(), room)) {
+        auto* area = window_.findChild<QScrollArea*>(kAreaName, Qt::FindDirectChildrenOnly);
+        if (!area && !fits(needs(window_), room)) area = &scrollContents(window_);
+        if (area) {
+            // Never larger than the contents with their scroll bars, so no empty border shows.
+            const QSize size = withScrollBars(*area, room).boundedTo(room);
+            window_.setMaximumSize(size);
+            window_.resize(size);
+        } else {
+            window_.resize(window_.size().boundedTo(room));
+        }
+    }
+    if (!freeArea.contains(window_.frameGeometry())) window_.move(placeWithin(window_.frameGeometry(), freeArea));
 }
 
 }  // namespace veldrin::ui

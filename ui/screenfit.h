@@ -4,6 +4,7 @@
 // a window that needs more room than the screen's free area gets a scroll area round its
 // contents, which keep their layout and size; a window that fits is left as it is.
 
+#include <QMargins>
 #include <QObject>
 
 class QScrollArea;
@@ -24,6 +25,7 @@ private:
     void fit();
 
     QWidget& window_;
+    QMargins fittedFrame_;
 };
 
 // Moves what window shows into a scroll area that fills it: the laid-out contents keep
