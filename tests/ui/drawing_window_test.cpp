@@ -326,12 +326,16 @@ void DrawingWindowTest::theDesignersNotesGoIntoTheSheetAndTheDrawing() {
     QVERIFY(window);
     auto* notes = window->findChild<QPlainTextEdit*>(QStringLiteral("DrawingNotes"));
     QVERIFY(notes);
+    QTemporaryDir dir;
+    form().document().saveAs(dir.filePath(QStringLiteral("notes.veldrin")).toStdString());
+    QVERIFY(!form().isWindowModified());
     // Typed key by key as a keyboard sends Cyrillic: key events that carry the text.
     for (const QChar c : QStringLiteral("Маркировать M16")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(notes, &press);
     }
     QCOMPARE(form().sheet().drawingNotes(), std::string("Маркировать M16"));
+    QVERIFY(form().isWindowModified());  // the notes are the design's, unsaved as yet
     QVERIFY(window->drawing());
     const auto& lines = window->drawing()->requirementLines;
     QVERIFY(lines.back().find("Маркировать M16") != std::string::npos);
