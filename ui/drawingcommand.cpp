@@ -13,23 +13,18 @@ namespace {
 
 // One window for the main window's life, made the first time the command asks for it (so
 // that start-up builds none of it) and hidden, not destroyed, when it is closed.
-DrawingWindow& drawingWindowOf(TForm1& form) {
+DrawingWindow& drawingWindowOf(TForm1& form, document::DesignDocument& document) {
     if (auto* existing = form.findChild<DrawingWindow*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
-    auto* window = new DrawingWindow(form);
-    new WindowMemory(*window, "drawing", Remembered::Size);
-    const auto refreshIfShown = [window] {
-        if (window->isVisible()) window->refresh();
-    };
-    QObject::connect(&form, &TForm1::calculationEnded, window, refreshIfShown);
-    QObject::connect(&form, &TForm1::designReplaced, window, refreshIfShown);
+    auto* window = new DrawingWindow(document, [&form] { return form.decimalSeparator(); }, &form);
+    keepOnScreen(*window, "drawing", Remembered::Size);
     return *window;
 }
 
 }  // namespace
 
-void installDrawingCommand(TForm1& form) {
-    form.serviceMenu().addCommand("Эскиз метчика…", QKeySequence(Qt::CTRL | Qt::Key_R), [&form] {
-        DrawingWindow& window = drawingWindowOf(form);
+void installDrawingCommand(TForm1& form, document::DesignDocument& document) {
+    form.serviceMenu().addCommand("Эскиз метчика…", QKeySequence(Qt::CTRL | Qt::Key_R), [&form, &document] {
+        DrawingWindow& window = drawingWindowOf(form, document);
         window.refresh();
         window.show();
         window.raise();

@@ -12,13 +12,14 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "drawing/drawingsheet.h"
 #include "drawing/nodrawing.h"
 #include "qt/qtext.h"
 #include "ui/drawingcanvas.h"
+#include "ui/documentfollower.h"
 #include "ui/drawingexport.h"
-#include "ui/tform1.h"
 
 namespace veldrin::ui {
 namespace {
@@ -34,8 +35,9 @@ QPushButton* button(const QString& text, const QString& name) {
 
 }  // namespace
 
-DrawingWindow::DrawingWindow(TForm1& form)
-    : QWidget(&form, Qt::Window), form_(form), canvas_(new DrawingCanvas), notes_(new QPlainTextEdit) {
+DrawingWindow::DrawingWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(document), separator_(std::move(separator)), canvas_(new DrawingCanvas),
+      notes_(new QPlainTextEdit) {
     setObjectName(QStringLiteral("DrawingWindow"));
     setWindowTitle(QStringLiteral("Эскиз метчика"));
     resize(900, 760);
@@ -83,17 +85,21 @@ DrawingWindow::DrawingWindow(TForm1& form)
             &DrawingCanvas::fit);
     for (const QKeySequence& close : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(close, this), &QShortcut::activated, this, &QWidget::close);
+    // A hidden window draws nothing; the command that shows it draws first.
+    followDocument(*this, document_, [this](document::DesignDocument::Change change) {
+        if (change != document::DesignDocument::Change::ModifiedChanged && isVisible()) refresh();
+    });
 }
 
 void DrawingWindow::refresh() {
-    const QString notes = qt::toQString(form_.sheet().drawingNotes());
+    const QString notes = qt::toQString(document_.sheet().drawingNotes());
     if (notes_->toPlainText() != notes) {
         const QSignalBlocker quiet(notes_);
         notes_->setPlainText(notes);
     }
     try {
         const std::string date = qt::toStdString(QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
-        drawing_ = drawing::tapDrawing(form_.sheet(), form_.state(), form_.decimalSeparator(), date);
+        drawing_ = drawing::tapDrawing(document_.sheet(), document_.state(), separator_(), date);
         reason_.clear();
         canvas_->showSheet(drawing::sheetPicture(*drawing_), drawing_->format);
     } catch (const drawing::NoDrawing& e) {
@@ -106,7 +112,8 @@ void DrawingWindow::refresh() {
 
 // The designer's lines belong to the design, as the fields do; the drawing shows them at once.
 void DrawingWindow::takeNotes() {
-    form_.sheet().setDrawingNotes(qt::toStdString(notes_->toPlainText()));
+    document_.sheet().setDrawingNotes(qt::toStdString(notes_->toPlainText()));
+    document_.noteEdit();
     refresh();
 }
 

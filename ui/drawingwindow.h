@@ -4,13 +4,16 @@
 // "Расчет" on its sheet, beside the main window (not modal). "Сохранить…" to an SVG,
 // DXF or PDF file, "Печать…" through the system's printing, "Копировать" to the
 // clipboard; under the drawing the designer's own lines of the technical requirements,
-// kept with the design. Esc and Ctrl+W close it.
+// kept with the design. Esc and Ctrl+W close it. While it is shown it follows the design
+// document: each calculation and each other design draws anew.
 
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
+#include "document/designdocument.h"
 #include "drawing/tapdrawing.h"
 
 class QPlainTextEdit;
@@ -19,12 +22,12 @@ class QPushButton;
 namespace veldrin::ui {
 
 class DrawingCanvas;
-class TForm1;
 
 class DrawingWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit DrawingWindow(TForm1& form);
+    // A window of its own beside parent; separator gives the decimal separator of the sizes.
+    DrawingWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent);
 
     // Builds the drawing again from the sheet and the calculation state as they stand.
     void refresh();
@@ -36,7 +39,8 @@ public:
 private:
     void takeNotes();
 
-    TForm1& form_;
+    document::DesignDocument& document_;
+    std::function<char()> separator_;
     DrawingCanvas* canvas_;
     QPlainTextEdit* notes_;
     // What needs a drawing: disabled while there is none.

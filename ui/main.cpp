@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     // The one design of the run, which every window shows and every command changes.
     veldrin::document::DesignDocument document;
     veldrin::ui::TForm1 form1(document);
-    veldrin::ui::installModelCommand(form1);
+    veldrin::ui::installModelCommand(form1, document);
     form1.show();
     if (start.file) veldrin::ui::DesignFileCommands::of(form1).open(*start.file);
     return application.exec();

@@ -8,18 +8,23 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "document/designdocument.h"
 #include "qt/qtext.h"
+#include "ui/documentfollower.h"
+#include "ui/screenfit.h"
 #include "ui/servicemenu.h"
 #include "ui/standardslayout.h"
 #include "ui/tform1.h"
 #include "ui/usersettings.h"
+#include "ui/windowmemory.h"
 
 namespace veldrin::ui {
 namespace {
@@ -124,11 +129,13 @@ std::string staleTransferNote(const document::DesignDocument& document) {
 
 }  // namespace
 
-StandardsWindow::StandardsWindow(TForm1& form) : QDialog(&form), form_(form) {
+StandardsWindow::StandardsWindow(document::DesignDocument& document, std::function<char()> separator,
+                                 QWidget* parent)
+    : QDialog(parent), document_(document), separator_(std::move(separator)) {
     setObjectName(QStringLiteral("StandardsWindow"));
     setWindowTitle(qt::toQString(kCaption));
     setFont(qt::fontOf(kFont));
-    setFixedSize(kClient.width, kClient.height);
+    resize(kClient.width, kClient.height);
     for (const Control& c : kControls) {
         QWidget* widget = nullptr;
         switch (c.kind) {
@@ -186,18 +193,8 @@ StandardsWindow::StandardsWindow(TForm1& form) : QDialog(&form), form_(form) {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     findChild<QPushButton*>(QStringLiteral("CloseButton"))->setDefault(true);
 
-    const sheet::DesignSheet& sheet = form_.sheet();
-    threadLabel_->setText(qt::toQString("D " + sheet.text(Field::Edit2) + " мм, P " + sheet.text(Field::ComboBox3) +
-                                        " мм; класс " + sheet.text(Field::Edit1) + "; поле «" +
-                                        sheet.text(Field::ComboBox4) + "»; «" + sheet.text(Field::ComboBox8) + "»"));
     for (const standards::BodyName& body : standards::kBodyNames) bodyBox_->addItem(qt::toQString(body.shown));
-    lookUp();
-    // The list opens on the field the values are shown for by default: the first with a drill.
-    for (const standards::NutFieldLimits& nut : found_.nuts) nutBox_->addItem(qt::toQString(nut.field.name));
-    if (const standards::NutFieldLimits* nut = standards::chosenNut(found_, {}))
-        nutBox_->setCurrentText(qt::toQString(nut->field.name));
-    if (const int remembered = nutBox_->findText(userSettings().value(kNutFieldKey).toString()); remembered >= 0)
-        nutBox_->setCurrentIndex(remembered);
+    readDesign();
     connect(nutBox_, &QComboBox::currentIndexChanged, this, &StandardsWindow::showValues);
     connect(nutBox_, &QComboBox::activated, this,
             [this] { userSettings().setValue(kNutFieldKey, nutBox_->currentText()); });
@@ -207,19 +204,46 @@ StandardsWindow::StandardsWindow(TForm1& form) : QDialog(&form), form_(form) {
     });
     connect(transferButton_, &QPushButton::clicked, this, &StandardsWindow::transfer);
     connect(findChild<QPushButton*>(QStringLiteral("CloseButton")), &QPushButton::clicked, this, &QDialog::accept);
-    showValues();
     table_->setCurrentCell(0, 0);
+    // The stored layout keeps its size inside a scroll area, so the window can be made
+    // smaller, as on a small screen, and never needs to be larger.
+    scrollContents(*this);
+    setMaximumSize(kClient.width, kClient.height);
+    keepOnScreen(*this, "standards", Remembered::Size);
+    followDocument(*this, document_, [this](document::DesignDocument::Change change) {
+        if (change != document::DesignDocument::Change::ModifiedChanged) readDesign();
+    });
+}
+
+// The thread, the standards' values for it and the nut fields they list, from the sheet as
+// it stands.
+void StandardsWindow::readDesign() {
+    const sheet::DesignSheet& sheet = document_.sheet();
+    threadLabel_->setText(qt::toQString("D " + sheet.text(Field::Edit2) + " мм, P " + sheet.text(Field::ComboBox3) +
+                                        " мм; класс " + sheet.text(Field::Edit1) + "; поле «" +
+                                        sheet.text(Field::ComboBox4) + "»; «" + sheet.text(Field::ComboBox8) + "»"));
+    lookUp();
+    const QSignalBlocker quiet(nutBox_);
+    nutBox_->clear();
+    // The list opens on the field the values are shown for by default, the first with a
+    // drill, unless the user chose another before.
+    for (const standards::NutFieldLimits& nut : found_.nuts) nutBox_->addItem(qt::toQString(nut.field.name));
+    if (const standards::NutFieldLimits* nut = standards::chosenNut(found_, {}))
+        nutBox_->setCurrentText(qt::toQString(nut->field.name));
+    if (const int remembered = nutBox_->findText(userSettings().value(kNutFieldKey).toString()); remembered >= 0)
+        nutBox_->setCurrentIndex(remembered);
+    showValues();
 }
 
 void StandardsWindow::lookUp() {
     const auto body = standards::kBodyNames[static_cast<std::size_t>(std::max(0, bodyBox_->currentIndex()))].standard;
-    found_ = standards::lookUpStandards(form_.sheet(), form_.decimalSeparator(), body);
+    found_ = standards::lookUpStandards(document_.sheet(), separator_(), body);
 }
 
 std::string StandardsWindow::chosenNut() const { return qt::toStdString(nutBox_->currentText()); }
 
 void StandardsWindow::showValues() {
-    const char separator = form_.decimalSeparator();
+    const char separator = separator_();
     const std::string nut = chosenNut();
     std::map<std::string, std::string> values;
     if (found_.error.empty())
@@ -242,14 +266,14 @@ void StandardsWindow::showValues() {
     else notes.push_back(found_.error);
     if (found_.error.empty() && found_.body == standards::BodyStandard::None)
         notes.emplace_back(kNoBody);
-    if (const std::string stale = staleTransferNote(form_.document()); !stale.empty()) notes.insert(notes.begin(), stale);
+    if (const std::string stale = staleTransferNote(document_); !stale.empty()) notes.insert(notes.begin(), stale);
     notesBox_->setPlainText(qt::toQString(joined(notes, "\n")));
     transferButton_->setEnabled(found_.error.empty() && !standards::fieldWrites(found_, nut, separator).empty());
 }
 
 void StandardsWindow::transfer() {
-    sheet::DesignSheet& sheet = form_.sheet();
-    const char separator = form_.decimalSeparator();
+    sheet::DesignSheet& sheet = document_.sheet();
+    const char separator = separator_();
     const std::string nut = chosenNut();
     const std::vector<standards::FieldWrite> writes = standards::fieldWrites(found_, nut, separator);
     if (writes.empty()) return;
@@ -273,17 +297,17 @@ void StandardsWindow::transfer() {
             return;
     }
     standards::applyWrites(sheet, writes);
-    form_.document().noteTransfer(document::threadOf(sheet));
-    form_.document().noteEdit();
+    document_.noteTransfer(document::threadOf(sheet));
+    document_.noteEdit();
     std::vector<std::string> written;
     written.reserve(writes.size());
     for (const standards::FieldWrite& w : writes) written.push_back(fieldTitle(w.field));
     notesBox_->setPlainText(qt::toQString("Перенесено в лист: " + joined(written, ", ")));
 }
 
-void installStandardsCommand(TForm1& form) {
-    form.serviceMenu().addCommand("Стандарты…", QKeySequence(Qt::CTRL | Qt::Key_T), [&form] {
-        StandardsWindow window(form);
+void installStandardsCommand(TForm1& form, document::DesignDocument& document) {
+    form.serviceMenu().addCommand("Стандарты…", QKeySequence(Qt::CTRL | Qt::Key_T), [&form, &document] {
+        StandardsWindow window(document, [&form] { return form.decimalSeparator(); }, &form);
         window.exec();
     });
 }

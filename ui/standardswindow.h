@@ -2,11 +2,14 @@
 #pragma once
 // The "Стандарты" window: what the published standards say about the design on the
 // sheet, each value with its unit and source, the tap's standard body ("Корпус"), and
-// "Перенести в лист".
+// "Перенести в лист". It follows the design document: a calculation or another design
+// shows at once.
 
 #include <QDialog>
+#include <functional>
 #include <string>
 
+#include "document/designdocument.h"
 #include "standards/designstandards.h"
 
 class QComboBox;
@@ -22,16 +25,18 @@ class TForm1;
 class StandardsWindow : public QDialog {
     Q_OBJECT
 public:
-    // Reads the sheet of the main window once, as it stands when the window opens.
-    explicit StandardsWindow(TForm1& form);
+    // A modal child of parent; separator gives the decimal separator the values are shown in.
+    StandardsWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent);
 
 private:
+    void readDesign();
     void lookUp();
     void showValues();
     void transfer();
     std::string chosenNut() const;
 
-    TForm1& form_;
+    document::DesignDocument& document_;
+    std::function<char()> separator_;
     standards::DesignStandards found_;
     QLabel* threadLabel_ = nullptr;
     QLabel* seriesLabel_ = nullptr;
@@ -42,7 +47,7 @@ private:
     QPushButton* transferButton_ = nullptr;
 };
 
-// Adds "Стандарты…" to the "Сервис" menu of the main window.
-void installStandardsCommand(TForm1& form);
+// Adds "Стандарты…" to the "Сервис" menu of the main window, for document.
+void installStandardsCommand(TForm1& form, document::DesignDocument& document);
 
 }  // namespace veldrin::ui

@@ -80,24 +80,25 @@ TForm1::TForm1(document::DesignDocument& document, QWidget* parent)
     buildForm1Controls(*this);
     bindSheet(document_.sheet(), *this, [this] { document_.noteEdit(); });
     documentWatch_ = document_.watch([this](document::DesignDocument::Change change) {
-        switch (change) {
-        case document::DesignDocument::Change::CalculationEnded: emit calculationEnded(); break;
-        case document::DesignDocument::Change::Replaced: emit designReplaced(); break;
-        case document::DesignDocument::Change::ModifiedChanged: setWindowModified(document_.isModified()); break;
-        }
+        if (change == document::DesignDocument::Change::ModifiedChanged) setWindowModified(document_.isModified());
     });
     for (const Binding& binding : kBindings) bind(*this, binding);
     serviceMenu_ = new ServiceMenu(*findChild<QPushButton*>(QStringLiteral("ServiceButton")), *this);
     installDesignFileCommands(*this);
-    installStandardsCommand(*this);
-    installDrawingCommand(*this);
+    installStandardsCommand(*this, document_);
+    installDrawingCommand(*this, document_);
     installHelpCommand(*this);
     new OuterFrame(*this, form1::kOuterFrame, form1::kMinimumClient);
     // After the designed place, which it overrides only with one the user chose before.
-    new WindowMemory(*this, "main", Remembered::Place);
+    keepOnScreen(*this, "main", Remembered::Place);
 }
 
-TForm1::~TForm1() = default;
+// The added windows and the commands follow the document, so they go before a document of
+// the window's own does.
+TForm1::~TForm1() {
+    const QObjectList children = this->children();
+    qDeleteAll(children);
+}
 
 QFont TForm1::reportFont() {
     if (!form2_) {

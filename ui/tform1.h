@@ -63,13 +63,6 @@ public:
     void ComboBox6Change();
     void Edit4Click();
 
-signals:
-    // Every field and the state were replaced at once, as by opening a design file, with no
-    // handler run: what shows a view of the design must show it anew.
-    void designReplaced();
-    // "Расчет" has ended, whether it succeeded or not.
-    void calculationEnded();
-
 protected:
     void changeEvent(QEvent* event) override;
 

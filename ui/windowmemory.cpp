@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "qt/qtext.h"
+#include "ui/screenfit.h"
 #include "ui/usersettings.h"
 
 namespace veldrin::ui {
@@ -45,8 +46,13 @@ void WindowMemory::restore() {
     if (size.isValid()) window_.resize(size);
 }
 
+void keepOnScreen(QWidget& window, std::string_view name, Remembered what) {
+    new WindowMemory(window, name, what);
+    new ScreenFit(window);
+}
+
 bool WindowMemory::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Close) {
+    if (watched == &window_ && event->type() == QEvent::Hide) {
         if (what_ == Remembered::Place) userSettings().setValue(key_, window_.pos());
         else userSettings().setValue(key_, window_.size());
     }

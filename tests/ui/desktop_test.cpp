@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows remember between runs as a user expects: the main window's place and
-// the drawing window's size, never where no screen shows them.
+// the added windows' sizes, never where no screen shows them.
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,20 +11,43 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "tests/support/windowtest.h"
-#include "ui/drawingwindow.h"
+#include "ui/model/modelcommand.h"
 #include "ui/usersettings.h"
 
 using namespace veldrin::ui::test;
-using veldrin::ui::DrawingWindow;
 using veldrin::ui::TForm1;
 
 namespace {
 
-DrawingWindow* openDrawing(TForm1& form) {
-    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    return form.findChild<DrawingWindow*>(QStringLiteral("DrawingWindow"));
+// Opens an added window by its shortcut and gives back the size it opened at; then gives
+// it the size resizeTo, if any, as a user would, and closes it. A modal window is handled
+// while its own loop runs.
+QSize openedSize(TForm1& form, Qt::Key shortcut, const QString& name, std::optional<QSize> resizeTo = {}) {
+    QSize opened;
+    bool closed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != name || !window->isVisible()) continue;
+            poll.stop();
+            opened = window->size();
+            if (resizeTo) window->resize(*resizeTo);
+            window->close();
+            closed = true;
+        }
+    });
+    poll.start(10);
+    // The window closed last hands the activation back a moment later.
+    form.activateWindow();
+    if (!QTest::qWaitFor([&form] { return QApplication::activeWindow() == &form; }))
+        qFatal("the main window did not become active");
+    QTest::keyClick(&form, shortcut, Qt::ControlModifier);
+    if (!QTest::qWaitFor([&closed] { return closed; })) qFatal("%s did not open", qPrintable(name));
+    return opened;
 }
 
 }  // namespace
@@ -41,7 +65,8 @@ private slots:
     void init() { veldrin::ui::userSettings().clear(); }
     void theMainWindowOpensWhereItWasClosed();
     void aPlaceNoScreenShowsIsForgotten();
-    void theDrawingWindowKeepsItsSizeWithinTheScreen();
+    void addedWindowsKeepTheirSizeWithinTheScreen_data();
+    void addedWindowsKeepTheirSizeWithinTheScreen();
     void f1InAnEntryFieldOpensTheManual();
 };
 
@@ -70,22 +95,38 @@ void DesktopTest::aPlaceNoScreenShowsIsForgotten() {
     QCOMPARE(windows.form1->pos(), designed);
 }
 
-void DesktopTest::theDrawingWindowKeepsItsSizeWithinTheScreen() {
+void DesktopTest::addedWindowsKeepTheirSizeWithinTheScreen_data() {
+    QTest::addColumn<int>("shortcut");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("Стандарты") << int(Qt::Key_T) << "StandardsWindow" << "windows/standards";
+    QTest::newRow("Эскиз метчика") << int(Qt::Key_R) << "DrawingWindow" << "windows/drawing";
+    QTest::newRow("Модель метчика") << int(Qt::Key_M) << "ModelWindow" << "windows/model";
+}
+
+void DesktopTest::addedWindowsKeepTheirSizeWithinTheScreen() {
+    QFETCH(int, shortcut);
+    QFETCH(QString, window);
+    QFETCH(QString, setting);
+    const auto key = static_cast<Qt::Key>(shortcut);
+    const QSize chosen(410, 320);
     {
         Windows windows;
-        DrawingWindow* drawing = openDrawing(*windows.form1);
-        QVERIFY(drawing);
-        drawing->resize(610, 420);
-        QVERIFY(drawing->close());
+        veldrin::ui::installModelCommand(*windows.form1, windows.form1->document());
+        QVERIFY(openedSize(*windows.form1, key, window) != chosen);
+        openedSize(*windows.form1, key, window, chosen);
     }
     {
         Windows windows;
-        QCOMPARE(openDrawing(*windows.form1)->size(), QSize(610, 420));
+        veldrin::ui::installModelCommand(*windows.form1, windows.form1->document());
+        QCOMPARE(openedSize(*windows.form1, key, window), chosen);
     }
+    // As after a move to a smaller screen.
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    veldrin::ui::userSettings().setValue(QStringLiteral("windows/drawing"), screen * 3);
+    veldrin::ui::userSettings().setValue(setting, screen * 3);
     Windows windows;
-    const QSize size = openDrawing(*windows.form1)->size();
+    veldrin::ui::installModelCommand(*windows.form1, windows.form1->document());
+    const QSize size = openedSize(*windows.form1, key, window);
     QVERIFY(size.width() <= screen.width() && size.height() <= screen.height());
 }
 

@@ -24,6 +24,8 @@
 #include <memory>
 
 #include "calc/calculationstate.h"
+#include "calc/handlers.h"
+#include "document/designdocument.h"
 #include "designfile/designio.h"
 #include "sheet/designsheet.h"
 #include "tests/support/dialogdriver.h"
@@ -48,6 +50,7 @@ private slots:
     void opensFromTheServiceMenuAndSaysWhyThereIsNoDrawingYet();
     void redrawsAfterEveryCalculationWhileOpen();
     void redrawsWhenADesignFileIsOpened();
+    void followsItsDocumentWithoutTheMainWindow();
     void zoomsWithCtrlPlusMinusAndTheWheel();
     void savesSvgOrPdfByTheNamesExtension_data();
     void savesSvgOrPdfByTheNamesExtension();
@@ -126,6 +129,26 @@ void DrawingWindowTest::redrawsWhenADesignFileIsOpened() {
     QVERIFY(veldrin::ui::DesignFileCommands::of(form()).open(path));
     QTRY_VERIFY(!window->drawing());
     QCOMPARE(window->reason(), QStringLiteral("Нет эскиза: «Расчет» еще не выполнялся"));
+}
+
+// The window shows the document it was given: a calculation and a new design reach it
+// from the document itself, with no main window to pass them on.
+void DrawingWindowTest::followsItsDocumentWithoutTheMainWindow() {
+    veldrin::document::DesignDocument document;
+    DrawingWindow window(document, [] { return ','; }, nullptr);
+    window.show();
+    window.refresh();
+    QVERIFY(!window.drawing());
+    veldrin::calc::runHandler(veldrin::calc::Handler::Button1Click, document.sheet(), document.state(), ',');
+    document.noteCalculationEnded();
+    QVERIFY(window.drawing());
+    document.startNew();
+    QVERIFY(!window.drawing());
+    // A hidden window draws nothing until it is shown again.
+    window.hide();
+    veldrin::calc::runHandler(veldrin::calc::Handler::Button1Click, document.sheet(), document.state(), ',');
+    document.noteCalculationEnded();
+    QVERIFY(!window.drawing());
 }
 
 void DrawingWindowTest::zoomsWithCtrlPlusMinusAndTheWheel() {
@@ -303,12 +326,16 @@ void DrawingWindowTest::theDesignersNotesGoIntoTheSheetAndTheDrawing() {
     QVERIFY(window);
     auto* notes = window->findChild<QPlainTextEdit*>(QStringLiteral("DrawingNotes"));
     QVERIFY(notes);
+    QTemporaryDir dir;
+    form().document().saveAs(dir.filePath(QStringLiteral("notes.veldrin")).toStdString());
+    QVERIFY(!form().isWindowModified());
     // Typed key by key as a keyboard sends Cyrillic: key events that carry the text.
     for (const QChar c : QStringLiteral("Маркировать M16")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(notes, &press);
     }
     QCOMPARE(form().sheet().drawingNotes(), std::string("Маркировать M16"));
+    QVERIFY(form().isWindowModified());  // the notes are the design's, unsaved as yet
     QVERIFY(window->drawing());
     const auto& lines = window->drawing()->requirementLines;
     QVERIFY(lines.back().find("Маркировать M16") != std::string::npos);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -274,6 +275,9 @@ void LayoutTest::windowOpensAtItsPlaceOnTheFirstPage() {
     TForm1& form = *windows_->form1;
     QCOMPARE(veldrin::ui::test::shownTitle(form), QStringLiteral("Велдрин"));
     QCOMPARE(form.frameGeometry(), QRect(226, 28, 345, 546));
+    // A screen that holds the window shows it without a scroll area, its controls on it.
+    QVERIFY(!form.findChild<QScrollArea*>());
+    QCOMPARE(control<QWidget>(form, "PageControl1")->parentWidget(), &form);
     auto* pages = control<QTabWidget>(form, "PageControl1");
     QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     const QStringList captions = {"Исх. данные", "Общая геометрия", "Поперечное сечение", "Хвостовик", "Диаметры"};

@@ -66,7 +66,7 @@ private slots:
     void init() {
         windows_ = std::make_unique<Windows>();
         form().setSeparatorSource([] { return ','; });
-        veldrin::ui::installModelCommand(form());
+        veldrin::ui::installModelCommand(form(), form().document());
     }
     void cleanup() { windows_.reset(); }
 

@@ -3,6 +3,7 @@
 // values and notes it shows, the body choice, "Перенести в лист" with and without the
 // question, the set-type refusal and the class-4 item.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "document/designdocument.h"
 #include "ui/standardswindow.h"
 #include "ui/usersettings.h"
 #include "tests/support/windowtest.h"
@@ -67,6 +69,7 @@ private slots:
     void classFourTransfersTheMakersClassOnlyWhenAsked();
     void gostOnlyPitchIsMarkedByItsStandard();
     void aThreadChangedSinceATransferIsPointedOut();
+    void followsItsDocumentWithoutTheMainWindow();
     void worksFromTheKeyboard();
     void remembersTheNutField();
 
@@ -306,11 +309,28 @@ void StandardsWindowTest::aThreadChangedSinceATransferIsPointedOut() {
              qPrintable(notes));
 }
 
+// The window shows the document it was given, and shows it anew when the document holds
+// another design, with no main window to tell it.
+void StandardsWindowTest::followsItsDocumentWithoutTheMainWindow() {
+    veldrin::document::DesignDocument document;
+    document.sheet().write(veldrin::sheet::Field::Edit2, "10");
+    document.sheet().write(veldrin::sheet::Field::ComboBox3, "1,25");
+    StandardsWindow window(document, [] { return ','; }, nullptr);
+    QVERIFY(control<QLabel>(window, "ThreadLabel")->text().startsWith(QStringLiteral("D 10 мм, P 1,25 мм")));
+    QVERIFY(control<QLabel>(window, "SeriesLabel")->text().startsWith(QStringLiteral("Стандартная резьба, мелкий шаг")));
+    document.startNew();  // D 16, P 2,5
+    QVERIFY(control<QLabel>(window, "ThreadLabel")->text().startsWith(QStringLiteral("D 16 мм, P 2,5 мм")));
+    QVERIFY(!control<QLabel>(window, "SeriesLabel")->text().contains(QStringLiteral("мелкий шаг")));
+}
+
 void StandardsWindowTest::worksFromTheKeyboard() {
     QStringList focusPath;
     bool tableShowsItsCurrentRow = false;
     bool notesFit = false;
     whenModalOpens<StandardsWindow>([&](StandardsWindow& w) {
+        // The keys go where the focus is, in this window once the system has activated it
+        // (qWaitForWindowActive would count the main window's activation as this one's).
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
         auto* table = control<QTableWidget>(w, "ValuesTable");
         table->setFocus(Qt::TabFocusReason);
         tableShowsItsCurrentRow = table->currentRow() == 0 && table->selectionModel()->isRowSelected(0);

@@ -10,12 +10,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "designfile/designformat.h"
 #include "qt/modelprocess.h"
 #include "qt/qtext.h"
 #include "ui/model/modelview.h"
-#include "ui/tform1.h"
 
 namespace veldrin::ui {
 
@@ -30,9 +30,10 @@ bool openGlAvailable() {
     return current;
 }
 
-ModelWindow::ModelWindow(TForm1& form)
-    : QWidget(&form, Qt::Window),
-      form_(form),
+ModelWindow::ModelWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      document_(document),
+      separator_(std::move(separator)),
       message_(new QLabel),
       progress_(new QProgressBar),
       cancelButton_(new QPushButton(QStringLiteral("Отмена"))),
@@ -127,8 +128,8 @@ void ModelWindow::start(modelio::HelperRequest request, const std::string& desig
 void ModelWindow::rebuild() {
     volume_.reset();
     modelio::HelperRequest request;
-    request.separator = form_.decimalSeparator();
-    start(request, designfile::formatDesign(form_.sheet(), form_.state()), false);
+    request.separator = separator_();
+    start(request, designfile::formatDesign(document_.sheet(), document_.state()), false);
 }
 
 void ModelWindow::cancel() {

@@ -9,10 +9,12 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "document/designdocument.h"
 #include "modelio/helperprotocol.h"
 
 class QLabel;
@@ -26,12 +28,12 @@ class ModelProcess;
 namespace veldrin::ui {
 
 class ModelView;
-class TForm1;
 
 class ModelWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ModelWindow(TForm1& form);
+    // A window of its own beside parent, for document; separator gives the decimal separator.
+    ModelWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent);
     ~ModelWindow() override;
 
     // Starts building the solid again from the sheet and the state as they stand; a
@@ -62,7 +64,8 @@ private:
     void save();
     void showRunning(bool on);
 
-    TForm1& form_;
+    document::DesignDocument& document_;
+    std::function<char()> separator_;
     ModelView* view_ = nullptr;
     QLabel* message_;
     QProgressBar* progress_;
