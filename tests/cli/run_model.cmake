@@ -4,26 +4,13 @@
 # matches its triangle count.
 set(step ${WORK_DIR}/tap.step)
 set(stl ${WORK_DIR}/tap.stl)
-file(REMOVE ${step} ${stl})
+include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
+set(outputs model-step ${step} model-stl ${stl})
+expect_failure("before any Расчет" ARGS ${outputs} STDERR_HAS "Нет модели: " NO_FILES ${step} ${stl})
+expect_failure("after a failed Расчет" ARGS Button1Click ComboBox3=0 Button1Click ${outputs}
+               STDERR_HAS "Нет модели: " NO_FILES ${step} ${stl})
 
-function(expect_refusal why)
-  execute_process(COMMAND ${CLI} --separator , ${ARGN} model-step ${step} model-stl ${stl}
-                  RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 1)
-    message(FATAL_ERROR "${why}: exit status ${rc}, expected 1")
-  endif()
-  string(FIND "${err}" "Нет модели: " found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "${why}: no reason on stderr: '${err}'")
-  endif()
-  if(EXISTS ${step} OR EXISTS ${stl})
-    message(FATAL_ERROR "${why}: a file was written")
-  endif()
-endfunction()
-expect_refusal("before any Расчет")
-expect_refusal("after a failed Расчет" Button1Click ComboBox3=0 Button1Click)
-
-execute_process(COMMAND ${CLI} --separator , Button1Click model-step ${step} model-stl ${stl}
+execute_process(COMMAND ${CLI} --separator , Button1Click ${outputs}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}: ${err}")
