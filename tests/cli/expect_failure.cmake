@@ -5,7 +5,9 @@
 # STDERR_IS, and none of NO_FILES is left behind.
 function(expect_failure why)
   cmake_parse_arguments(PARSE_ARGV 1 expected "" "STDERR_HAS;STDERR_IS" "ARGS;NO_FILES")
-  file(REMOVE ${expected_NO_FILES})
+  if(expected_NO_FILES)
+    file(REMOVE ${expected_NO_FILES})
+  endif()
   execute_process(COMMAND ${CLI} --separator , ${expected_ARGS} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 1)
     message(FATAL_ERROR "${why}: exit status ${rc}, expected 1")
