@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "calc/refusal.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/nodrawing.h"
 #include "qt/qtext.h"
@@ -96,9 +97,9 @@ void DrawingWindow::refresh() {
         drawing_ = drawing::tapDrawing(form_.sheet(), form_.state(), form_.decimalSeparator(), date);
         reason_.clear();
         canvas_->showSheet(drawing::sheetPicture(*drawing_), drawing_->format);
-    } catch (const drawing::NoDrawing& e) {
+    } catch (const calc::Refusal& e) {
         drawing_.reset();
-        reason_ = qt::toQString(e.what());
+        reason_ = qt::toQString(drawing::noDrawingMessage(e.what()));
         canvas_->showReason(reason_);
     }
     for (QPushButton* command : drawingCommands_) command->setEnabled(drawing_.has_value());
