@@ -16,7 +16,6 @@
 #include "calc/statevalues.h"
 #include "cli/designfilecommands.h"
 #include "cli/standardsargs.h"
-#include "cli/usageerror.h"
 #include "designfile/textescape.h"
 #include "drawing/nodrawing.h"
 #include "report/reportlines.h"
@@ -117,19 +116,19 @@ Step parseStep(const std::string& arg) {
         const std::string_view name(arg.data(), eq);
         std::string text = arg.substr(eq + 1);
         const std::optional<Field> field = sheet::fieldNamed(name);
-        if (!field) throw UsageError("unknown field '" + std::string(name) + "'");
+        if (!field) throw calc::Refusal("unknown field '" + std::string(name) + "'");
         const sheet::FieldKind kind = sheet::specOf(*field).kind;
         if (kind == sheet::FieldKind::Flag && text != "0" && text != "1")
-            throw UsageError("CheckBox1 takes 0 or 1, not '" + text + "'");
+            throw calc::Refusal("CheckBox1 takes 0 or 1, not '" + text + "'");
         if (kind == sheet::FieldKind::ChoiceList && !text.empty() && !sheet::isItemOf(*field, text))
-            throw UsageError("'" + text + "' is not an item of " + std::string(name));
+            throw calc::Refusal("'" + text + "' is not an item of " + std::string(name));
         return Assignment{*field, std::move(text)};
     }
     if (arg == "sheet") return PrintSheet{};
     if (arg == "state") return PrintState{};
     if (arg == "report") return PrintReport{};
     if (const std::optional<calc::Handler> handler = calc::handlerNamed(arg)) return *handler;
-    throw UsageError("unknown argument '" + arg + "'");
+    throw calc::Refusal("unknown argument '" + arg + "'");
 }
 
 void printSheet(const sheet::DesignSheet& sheet, std::ostream& out) {
@@ -161,7 +160,7 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
         }
         if (!args.empty() && args[0] == "--separator") {
             if (args.size() < 2 || args[1].size() != 1)
-                throw UsageError("--separator takes one character");
+                throw calc::Refusal("--separator takes one character");
             separator = args[1][0];
             i = 2;
         }
@@ -174,11 +173,12 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
                 steps.push_back(parseStep(args[i]));
                 continue;
             }
-            if (i + 1 == args.size()) throw UsageError(args[i] + " takes a file name");
+            if (i + 1 == args.size()) throw calc::Refusal(args[i] + " takes a file name");
             steps.push_back(*pathStep(args[i], args[i + 1]));
             ++i;
         }
-    } catch (const UsageError& e) {
+    } catch (const calc::Refusal& e) {
+        // Refused while reading the arguments, before any has run: a usage error.
         err << "veldrin-cli: " << e.what() << "\nTry 'veldrin-cli --help'.\n";
         return kExitUsage;
     }
