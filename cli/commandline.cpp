@@ -12,6 +12,7 @@
 #include "calc/errors.h"
 #include "calc/handlers.h"
 #include "calc/numbertext.h"
+#include "calc/refusal.h"
 #include "calc/statevalues.h"
 #include "cli/designfilecommands.h"
 #include "cli/standardsargs.h"
@@ -102,16 +103,12 @@ std::optional<Step> pathStep(const std::string& arg, std::string path) {
     if (arg == "report-pdf") return WriteReportPdf{std::move(path)};
     if (arg == "load") return LoadDesign{std::move(path)};
     if (arg == "save") return SaveDesign{std::move(path)};
-    if (const std::optional<DrawingOutput::Format> format = drawingFormatNamed(arg))
+    if (const std::optional<qt::DrawingFileFormat> format = drawingFormatNamed(arg))
         return DrawingOutput{*format, std::move(path)};
     if (const std::optional<ModelOutput::Format> format = modelFormatNamed(arg))
         return ModelOutput{*format, std::move(path)};
     return std::nullopt;
 }
-
-struct UsageError {
-    std::string message;
-};
 
 Step parseStep(const std::string& arg) {
     const std::size_t eq = arg.find('=');
@@ -119,19 +116,19 @@ Step parseStep(const std::string& arg) {
         const std::string_view name(arg.data(), eq);
         std::string text = arg.substr(eq + 1);
         const std::optional<Field> field = sheet::fieldNamed(name);
-        if (!field) throw UsageError{"unknown field '" + std::string(name) + "'"};
+        if (!field) throw calc::Refusal("unknown field '" + std::string(name) + "'");
         const sheet::FieldKind kind = sheet::specOf(*field).kind;
         if (kind == sheet::FieldKind::Flag && text != "0" && text != "1")
-            throw UsageError{"CheckBox1 takes 0 or 1, not '" + text + "'"};
+            throw calc::Refusal("CheckBox1 takes 0 or 1, not '" + text + "'");
         if (kind == sheet::FieldKind::ChoiceList && !text.empty() && !sheet::isItemOf(*field, text))
-            throw UsageError{"'" + text + "' is not an item of " + std::string(name)};
+            throw calc::Refusal("'" + text + "' is not an item of " + std::string(name));
         return Assignment{*field, std::move(text)};
     }
     if (arg == "sheet") return PrintSheet{};
     if (arg == "state") return PrintState{};
     if (arg == "report") return PrintReport{};
     if (const std::optional<calc::Handler> handler = calc::handlerNamed(arg)) return *handler;
-    throw UsageError{"unknown argument '" + arg + "'"};
+    throw calc::Refusal("unknown argument '" + arg + "'");
 }
 
 void printSheet(const sheet::DesignSheet& sheet, std::ostream& out) {
@@ -152,8 +149,7 @@ void printState(const calc::CalculationState& s, char separator, std::ostream& o
 }  // namespace
 
 int runCommandLine(std::span<const std::string> args, char localeSeparator, std::ostream& out, std::ostream& err,
-                   const ReportPdfWriter& writeReportPdf, const DrawingPdfWriter& writeDrawingPdf,
-                   const ModelWriter& writeModel) {
+                   const ReportPdfWriter& writeReportPdf, const ModelWriter& writeModel) {
     char separator = localeSeparator;
     std::vector<Step> steps;
     try {
@@ -164,7 +160,7 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
         }
         if (!args.empty() && args[0] == "--separator") {
             if (args.size() < 2 || args[1].size() != 1)
-                throw UsageError{"--separator takes one character"};
+                throw calc::Refusal("--separator takes one character");
             separator = args[1][0];
             i = 2;
         }
@@ -177,14 +173,12 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
                 steps.push_back(parseStep(args[i]));
                 continue;
             }
-            if (i + 1 == args.size()) throw UsageError{args[i] + " takes a file name"};
+            if (i + 1 == args.size()) throw calc::Refusal(args[i] + " takes a file name");
             steps.push_back(*pathStep(args[i], args[i + 1]));
             ++i;
         }
-    } catch (const UsageError& e) {
-        err << "veldrin-cli: " << e.message << "\nTry 'veldrin-cli --help'.\n";
-        return kExitUsage;
-    } catch (const StandardsUsageError& e) {
+    } catch (const calc::Refusal& e) {
+        // Refused while reading the arguments, before any has run: a usage error.
         err << "veldrin-cli: " << e.what() << "\nTry 'veldrin-cli --help'.\n";
         return kExitUsage;
     }
@@ -214,9 +208,9 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
             for (const std::string& line : report::reportLines(sheet, state)) out << line << '\n';
         } else if (const auto* drawingOutput = std::get_if<DrawingOutput>(&step)) {
             try {
-                writeDrawing(*drawingOutput, sheet, state, separator, writeDrawingPdf);
-            } catch (const drawing::NoDrawing& e) {
-                err << e.what() << '\n';
+                writeDrawing(*drawingOutput, sheet, state, separator);
+            } catch (const calc::Refusal& e) {
+                err << drawing::noDrawingMessage(e.what()) << '\n';
                 status = kExitHandlerFailed;
             } catch (const std::runtime_error& e) {
                 err << "veldrin-cli: " << e.what() << '\n';

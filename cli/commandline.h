@@ -23,7 +23,6 @@ using ReportPdfWriter = std::function<void(std::span<const std::string> lines, c
 // Runs the arguments (without the program name). localeSeparator is used unless the
 // first arguments are "--separator C". Returns the exit status.
 int runCommandLine(std::span<const std::string> args, char localeSeparator, std::ostream& out, std::ostream& err,
-                   const ReportPdfWriter& writeReportPdf = {}, const DrawingPdfWriter& writeDrawingPdf = {},
-                   const ModelWriter& writeModel = {});
+                   const ReportPdfWriter& writeReportPdf = {}, const ModelWriter& writeModel = {});
 
 }  // namespace veldrin::cli

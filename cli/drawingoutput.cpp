@@ -3,10 +3,8 @@
 
 #include <array>
 #include <ctime>
-#include <stdexcept>
 
-#include "drawing/dxfwriter.h"
-#include "drawing/svgwriter.h"
+#include "cli/offscreengui.h"
 
 namespace veldrin::cli {
 namespace {
@@ -23,26 +21,20 @@ std::string today() {
 
 }  // namespace
 
-std::optional<DrawingOutput::Format> drawingFormatNamed(std::string_view argument) {
-    if (argument == "drawing-svg") return DrawingOutput::Format::Svg;
-    if (argument == "drawing-dxf") return DrawingOutput::Format::Dxf;
-    if (argument == "drawing-pdf") return DrawingOutput::Format::Pdf;
+std::optional<qt::DrawingFileFormat> drawingFormatNamed(std::string_view argument) {
+    if (argument == "drawing-svg") return qt::DrawingFileFormat::Svg;
+    if (argument == "drawing-dxf") return qt::DrawingFileFormat::Dxf;
+    if (argument == "drawing-pdf") return qt::DrawingFileFormat::Pdf;
     return std::nullopt;
 }
 
 void writeDrawing(const DrawingOutput& output, const sheet::DesignSheet& sheet, const calc::CalculationState& state,
-                  char separator, const DrawingPdfWriter& writePdf) {
+                  char separator) {
     const drawing::TapDrawing tap = drawing::tapDrawing(sheet, state, separator, today());
-    if (output.format == DrawingOutput::Format::Svg) {
-        drawing::writeSvgFile(drawing::svgDocument(tap.views(), 1 / tap.scale.factor), output.path);
-        return;
-    }
-    if (output.format == DrawingOutput::Format::Dxf) {
-        drawing::writeDxfFile(tap.views(), 1 / tap.scale.factor, output.path);
-        return;
-    }
-    if (!writePdf) throw std::runtime_error("this build cannot write PDF files");
-    writePdf(tap, output.path);
+    const auto write = [&] { qt::writeDrawingFile(tap, output.format, output.path); };
+    // Only the PDF's fonts need a Gui application; SVG and DXF are written without one.
+    if (output.format == qt::DrawingFileFormat::Pdf) runWithOffscreenGui(write);
+    else write();
 }
 
 }  // namespace veldrin::cli

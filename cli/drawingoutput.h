@@ -4,33 +4,27 @@
 // sheet and the last "Расчет", as an SVG or DXF file of the views at true size or a PDF
 // of the whole sheet.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/calculationstate.h"
-#include "drawing/tapdrawing.h"
+#include "qt/drawingfile.h"
 #include "sheet/designsheet.h"
 
 namespace veldrin::cli {
 
-// Writes the drawing's sheet as a PDF file; raises std::runtime_error with a message
-// for the user when it cannot. The tool's Qt part supplies it.
-using DrawingPdfWriter = std::function<void(const drawing::TapDrawing& drawing, const std::string& path)>;
-
 struct DrawingOutput {
-    enum class Format { Svg, Dxf, Pdf };
-    Format format;
+    qt::DrawingFileFormat format;
     std::string path;
 };
 
 // The format an argument names ("drawing-svg", "drawing-dxf", "drawing-pdf"), if any.
-std::optional<DrawingOutput::Format> drawingFormatNamed(std::string_view argument);
+std::optional<qt::DrawingFileFormat> drawingFormatNamed(std::string_view argument);
 
-// Builds the drawing and writes it. Raises drawing::NoDrawing when there is no drawing
+// Builds the drawing and writes it. Raises calc::Refusal when there is no drawing
 // and std::runtime_error when the file cannot be written; in both cases no file is left.
 void writeDrawing(const DrawingOutput& output, const sheet::DesignSheet& sheet, const calc::CalculationState& state,
-                  char separator, const DrawingPdfWriter& writePdf);
+                  char separator);
 
 }  // namespace veldrin::cli

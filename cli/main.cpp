@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "cli/commandline.h"
-#include "cli/drawingpdf.h"
 #include "cli/modelfiles.h"
 #include "cli/qtmessages.h"
 #include "cli/reportpdf.h"
@@ -16,6 +15,5 @@ int main(int argc, char** argv) {
     veldrin::cli::keepQtMessagesOffStderr();
     std::vector<std::string> args(argv + 1, argv + argc);
     return veldrin::cli::runCommandLine(args, veldrin::qt::systemDecimalSeparator(), std::cout, std::cerr,
-                                        veldrin::cli::writeReportPdf, veldrin::cli::writeDrawingPdf,
-                                        veldrin::cli::writeModel);
+                                        veldrin::cli::writeReportPdf, veldrin::cli::writeModel);
 }

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "calc/refusal.h"
 #include "cli/sizeseries.h"
 #include "standards/designstandards.h"
 
@@ -49,12 +50,12 @@ std::optional<StandardsStep> parseStandardsArgument(std::span<const std::string>
     if (arg == "StandardsFill") return StandardsStep{StandardsStep::Kind::Fill, {}};
     if (arg.starts_with("nut=")) {
         std::string name = arg.substr(4);
-        if (!standards::parseNutField(name)) throw StandardsUsageError("'" + name + "' is not a nut tolerance field");
+        if (!standards::parseNutField(name)) throw calc::Refusal("'" + name + "' is not a nut tolerance field");
         return StandardsStep{StandardsStep::Kind::ChooseNut, std::move(name)};
     }
     if (arg.starts_with("body=")) {
         const std::optional<standards::BodyStandard> body = standards::bodyStandardNamed(arg.substr(5));
-        if (!body) throw StandardsUsageError("'" + arg.substr(5) + "' is not a tap body: none, DIN371, DIN376 or ISO529");
+        if (!body) throw calc::Refusal("'" + arg.substr(5) + "' is not a tap body: none, DIN371, DIN376 or ISO529");
         StandardsStep step{StandardsStep::Kind::ChooseBody, {}};
         step.body = *body;
         return step;

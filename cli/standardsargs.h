@@ -7,7 +7,6 @@
 #include <iosfwd>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -53,12 +52,8 @@ struct StandardsStep {
     bool csv = false;
 };
 
-struct StandardsUsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // Takes args[i] when it is one of these arguments, with the options that follow
-// "series" (i is left on the last one taken); raises StandardsUsageError for a bad FIELD
+// "series" (i is left on the last one taken); raises calc::Refusal for a bad FIELD
 // or NAME.
 std::optional<StandardsStep> parseStandardsArgument(std::span<const std::string> args, std::size_t& i);
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "calc/refusal.h"
 #include "calc/statevalues.h"
-#include "designfile/designfileerror.h"
 #include "designfile/textescape.h"
 #include "designfile/utf8.h"
 #include "sheet/choices.h"
@@ -40,7 +40,7 @@ class LineError {
 public:
     LineError(std::string_view fileName, std::size_t line) : fileName_(fileName), line_(line) {}
     [[noreturn]] void raise(const std::string& what) const {
-        throw DesignFileError(std::string(fileName_) + ", строка " + std::to_string(line_) + ": " + what);
+        throw calc::Refusal(std::string(fileName_) + ", строка " + std::to_string(line_) + ": " + what);
     }
 
 private:
@@ -91,7 +91,7 @@ int checkFormatLine(std::string_view line, const LineError& error) {
 }
 
 [[noreturn]] void raiseForFile(std::string_view fileName, const std::string& what) {
-    throw DesignFileError(std::string(fileName) + ": " + what);
+    throw calc::Refusal(std::string(fileName) + ": " + what);
 }
 
 bool onlyLineBreaks(std::string_view text) { return text.find_first_not_of("\r\n") == std::string_view::npos; }

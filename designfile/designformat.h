@@ -30,7 +30,7 @@ inline constexpr std::string_view kEndLine = "end";
 
 std::string formatDesign(const sheet::DesignSheet& sheet, const calc::CalculationState& state);
 
-// Reads the whole text first and changes nothing on an error: DesignFileError names
+// Reads the whole text first and changes nothing on an error: calc::Refusal names
 // fileName and the line. A byte-order mark before the first line and blank lines after
 // the last are what other editors add, and are read past. A field the text leaves out
 // takes its default text, a state value it leaves out is 0, except the type and the set

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <random>
 
-#include "designfile/designfileerror.h"
+#include "calc/refusal.h"
 #include "designfile/filedescriptor.h"
 #include "designfile/systemreason.h"
 #include "designfile/utf8.h"
@@ -28,7 +28,7 @@ constexpr std::string_view kTemporaryMark = ".veldrin-save-";
 constexpr int kMaxLinksFollowed = 40;
 
 [[noreturn]] void raise(const std::string& path, const std::string& what) {
-    throw DesignFileError(displayName(path) + ": не удалось сохранить: " + what);
+    throw calc::Refusal(displayName(path) + ": не удалось сохранить: " + what);
 }
 
 // False with errno set when a write fails.

@@ -20,7 +20,7 @@ std::string temporaryNameFor(std::string_view fileName, std::string_view unique)
 // it is not a link. A link to a file that does not exist yet names where it would be.
 std::string finalTarget(const std::string& path);
 
-// Writes text as the whole contents of the file at path, raising DesignFileError with a
+// Writes text as the whole contents of the file at path, raising calc::Refusal with a
 // message that names path; returns the stamp of the file written.
 //
 // Normally a new file is written beside the old one, flushed, given the old one's owner,

@@ -69,7 +69,7 @@ public:
     // To be called when a handler has run on the sheet and the state.
     void noteCalculationEnded();
 
-    // Each raises designfile::DesignFileError, after which the document is as it was.
+    // Each raises calc::Refusal, after which the document is as it was.
     void open(const std::string& path);
     void saveAs(const std::string& path);
     void save() { saveAs(path_); }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Why there is no drawing: the drawing is built from the tap's geometry, so every reason
-// the geometry gives is the drawing's reason too, and the drawing adds its own (a tap too
-// long for the sheet) in the same type.
+// What the window and the tool say when there is no drawing: the drawing is built from
+// the tap's geometry, so the geometry's refusal (calc::Refusal) is the drawing's too, and
+// the drawing adds its own (a tap too long for the sheet); the reason follows the words
+// that say the sketch is missing.
 
-#include "geometry/notatap.h"
+#include <string>
+#include <string_view>
 
 namespace veldrin::drawing {
 
-using NoDrawing = geometry::NotATap;
+inline std::string noDrawingMessage(std::string_view reason) { return "Нет эскиза: " + std::string(reason); }
 
 }  // namespace veldrin::drawing

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "calc/refusal.h"
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/hatching.h"
-#include "drawing/nodrawing.h"
 #include "drawing/requirements.h"
 
 namespace veldrin::drawing {
@@ -153,8 +153,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
         }
     }
     if (crowded) return *crowded;
-    throw NoDrawing("Нет эскиза: метчик не помещается на листе А3 даже в масштабе " +
-                    std::string(drawingScales().back().text));
+    throw calc::Refusal("метчик не помещается на листе А3 даже в масштабе " + std::string(drawingScales().back().text));
 }
 
 }  // namespace veldrin::drawing

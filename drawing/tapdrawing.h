@@ -51,7 +51,7 @@ struct TapDrawing {
     Picture sectionOnSheet() const;
 };
 
-// Raises NoDrawing with the reason before any "Расчет", after a failed one, or for
+// Raises calc::Refusal with the reason before any "Расчет", after a failed one, or for
 // results no tap can have. The date is the title block's, as it is to be written.
 TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                       const std::string& date);

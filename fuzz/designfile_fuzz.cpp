@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "calc/calculationstate.h"
-#include "designfile/designfileerror.h"
+#include "calc/refusal.h"
 #include "designfile/designformat.h"
 #include "sheet/designsheet.h"
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string before = designfile::formatDesign(sheet, state);
     try {
         designfile::parseDesign(text, "fuzz.veldrin", sheet, state);
-    } catch (const designfile::DesignFileError& e) {
+    } catch (const calc::Refusal& e) {
         // "fuzz.veldrin, строка N: …" for a line, "fuzz.veldrin: …" for the file as a whole.
         const std::string_view message = e.what();
         if (!message.starts_with("fuzz.veldrin,") && !message.starts_with("fuzz.veldrin:"))

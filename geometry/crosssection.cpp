@@ -16,7 +16,7 @@
 #include <string>
 
 #include "calc/numbertext.h"
-#include "geometry/notatap.h"
+#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 
 namespace veldrin::geometry {
@@ -69,7 +69,7 @@ private:
     [[noreturn]] void fail(const std::string& why) const {
         std::string flute = "R = " + t_.textOf(Field::Edit30) + " мм";
         if (t_.backRadius) flute += " и r = " + t_.textOf(Field::Edit31) + " мм";
-        throw NotATap("Метчик не строится: канавка с " + flute + " между перьями шириной F = " +
+        throw calc::Refusal("Метчик не строится: канавка с " + flute + " между перьями шириной F = " +
                       t_.textOf(Field::Edit23) + " мм (z = " + t_.textOf(Field::Edit22) + ") " + why);
     }
 

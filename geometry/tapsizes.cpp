@@ -9,7 +9,7 @@
 
 #include "calc/errors.h"
 #include "calc/numbertext.h"
-#include "geometry/notatap.h"
+#include "calc/refusal.h"
 
 namespace veldrin::geometry {
 namespace {
@@ -68,7 +68,7 @@ std::string shown(double value, char separator) {
 // An empty field is named as such, never as "=  мм".
 [[noreturn]] void refuseField(const FieldSize& size, const std::string& reason) {
     const std::string text = trimmed(size.text).empty() ? "(пусто)" : size.text;
-    throw NotATap("Метчик не строится: «" + labelOf(size.field) + "» = " + text + ": " + reason);
+    throw calc::Refusal("Метчик не строится: «" + labelOf(size.field) + "» = " + text + ": " + reason);
 }
 
 class SizeReader {
@@ -96,8 +96,8 @@ private:
 // breaks.
 void require(bool holds, std::string_view symbol, const std::string& text, std::string_view rule) {
     if (holds) return;
-    throw NotATap("Нет эскиза: при " + std::string(symbol) + " = " + text + " мм метчик не строится (нужно " +
-                  std::string(rule) + ")");
+    throw calc::Refusal("при " + std::string(symbol) + " = " + text + " мм метчик не строится (нужно " +
+                        std::string(rule) + ")");
 }
 
 // A hand-filled size that cannot be, named by its field's label.
@@ -108,9 +108,8 @@ void requireField(bool holds, const FieldSize& size, const std::string& reason) 
 void requireComplete(const calc::CalculationState& state) {
     switch (state.outcome) {
         case calc::CalculationOutcome::Complete: return;
-        case calc::CalculationOutcome::NotRun: throw NotATap("Нет эскиза: «Расчет» еще не выполнялся");
-        case calc::CalculationOutcome::Failed:
-            throw NotATap("Нет эскиза: последний «Расчет» завершился ошибкой");
+        case calc::CalculationOutcome::NotRun: throw calc::Refusal("«Расчет» еще не выполнялся");
+        case calc::CalculationOutcome::Failed: throw calc::Refusal("последний «Расчет» завершился ошибкой");
     }
 }
 

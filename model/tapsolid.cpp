@@ -41,7 +41,7 @@
 #include <string>
 
 #include "calc/numbertext.h"
-#include "geometry/notatap.h"
+#include "calc/refusal.h"
 #include "model/occtshape.h"
 #include "model/solidplan.h"
 
@@ -335,15 +335,16 @@ TapSolid buildTapSolid(const geometry::TapGeometry& tap, const BuildControl& con
 
 TapSolid buildTapSolid(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                        const BuildControl& control) {
-    try {
-        return buildTapSolid(geometry::tapGeometry(sheet, state, separator), control);
-    } catch (const geometry::NotATap& e) {
-        // The geometry speaks of the sketch, which it was first made for; the reason
-        // after its prefix holds for the solid alike.
-        const std::string why = e.what();
-        const std::string sketch = "Нет эскиза: ";
-        throw ModelRefused("Нет модели: " + (why.starts_with(sketch) ? why.substr(sketch.size()) : why));
-    }
+    // Only the geometry's refusal is named as the missing model's: the build's own
+    // refusals say what failed in their own words.
+    const geometry::TapGeometry tap = [&] {
+        try {
+            return geometry::tapGeometry(sheet, state, separator);
+        } catch (const calc::Refusal& e) {
+            throw ModelRefused("Нет модели: " + std::string(e.what()));
+        }
+    }();
+    return buildTapSolid(tap, control);
 }
 
 }  // namespace veldrin::model

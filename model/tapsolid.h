@@ -12,16 +12,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 
 namespace veldrin::model {
 
 // Why the solid was not made: the geometry refused, a step of the construction failed,
 // or its result failed a check. The message is for the user.
-class ModelRefused : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using ModelRefused = calc::Refusal;
 
 // The build was cancelled through its cancel flag.
 class ModelCancelled : public std::runtime_error {
@@ -63,8 +61,8 @@ double fluteHelixDegrees(const geometry::TapSizes& sizes);
 // made, ModelCancelled when cancelled.
 TapSolid buildTapSolid(const geometry::TapGeometry& tap, const BuildControl& control = {});
 
-// The sheet and the last "Расчет" to the solid: geometry::NotATap's reason becomes
-// ModelRefused's.
+// The sheet and the last "Расчет" to the solid: the geometry's refusal becomes
+// ModelRefused, its reason after "Нет модели: ".
 TapSolid buildTapSolid(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                        const BuildControl& control = {});
 

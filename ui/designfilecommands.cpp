@@ -17,7 +17,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "designfile/designfileerror.h"
+#include "calc/refusal.h"
 #include "document/designdocument.h"
 #include "qt/qtext.h"
 #include "qt/reportpdf.h"
@@ -118,7 +118,7 @@ bool DesignFileCommands::open(const QString& path) {
     if (!mayDiscardDesign()) return false;
     try {
         document().open(fileNameBytes(path));
-    } catch (const designfile::DesignFileError& e) {
+    } catch (const calc::Refusal& e) {
         showFailure(QString::fromStdString(e.what()));
         return false;
     }
@@ -200,7 +200,7 @@ void DesignFileCommands::writeReportPdfWithDialog() {
 bool DesignFileCommands::saveTo(const QString& path) {
     try {
         document().saveAs(fileNameBytes(path));
-    } catch (const designfile::DesignFileError& e) {
+    } catch (const calc::Refusal& e) {
         showFailure(QString::fromStdString(e.what()));
         return false;
     }

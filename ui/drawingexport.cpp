@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "drawing/drawingsheet.h"
-#include "drawing/dxfwriter.h"
 #include "drawing/svgwriter.h"
+#include "qt/drawingfile.h"
 #include "qt/drawingpainter.h"
 #include "qt/drawingpdf.h"
 #include "qt/qtext.h"
@@ -27,24 +27,23 @@ constexpr double kImageDotsPerInch = 120;
 struct Format {
     const char* filter;
     const char* extension;
+    qt::DrawingFileFormat format;
 };
-constexpr Format kFormats[] = {{kPdfFilter, ".pdf"}, {kSvgFilter, ".svg"}, {kDxfFilter, ".dxf"}};
+constexpr Format kFormats[] = {{kPdfFilter, ".pdf", qt::DrawingFileFormat::Pdf},
+                               {kSvgFilter, ".svg", qt::DrawingFileFormat::Svg},
+                               {kDxfFilter, ".dxf", qt::DrawingFileFormat::Dxf}};
 
-const char* extensionOf(const QString& path) {
+const Format* formatOf(const QString& path) {
     for (const Format& f : kFormats)
-        if (path.endsWith(QString::fromUtf8(f.extension), Qt::CaseInsensitive)) return f.extension;
+        if (path.endsWith(QString::fromUtf8(f.extension), Qt::CaseInsensitive)) return &f;
     return nullptr;
 }
 
 }  // namespace
 
 void writeDrawingFile(const drawing::TapDrawing& drawing, const QString& path) {
-    const std::string file = qt::toStdString(path);
-    const char* extension = extensionOf(path);
-    const double unit = 1 / drawing.scale.factor;
-    if (extension == kFormats[1].extension) drawing::writeSvgFile(drawing::svgDocument(drawing.views(), unit), file);
-    else if (extension == kFormats[2].extension) drawing::writeDxfFile(drawing.views(), unit, file);
-    else qt::writeDrawingPdf(drawing, file);
+    const Format* format = formatOf(path);
+    qt::writeDrawingFile(drawing, format ? format->format : qt::DrawingFileFormat::Pdf, qt::toStdString(path));
 }
 
 void saveDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing) {
@@ -54,7 +53,7 @@ void saveDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing) 
     QString path = QFileDialog::getSaveFileName(&parent, QStringLiteral("Сохранить эскиз"), QStringLiteral("метчик.pdf"),
                                                 filters.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty()) return;
-    if (!extensionOf(path)) {
+    if (!formatOf(path)) {
         const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(filter));
         path += QString::fromUtf8(kFormats[static_cast<std::size_t>(chosen)].extension);
         // The dialog asked about the name as typed; the name with its extension is new.

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "calc/refusal.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/nodrawing.h"
 #include "qt/qtext.h"
@@ -102,9 +103,9 @@ void DrawingWindow::refresh() {
         drawing_ = drawing::tapDrawing(document_.sheet(), document_.state(), separator_(), date);
         reason_.clear();
         canvas_->showSheet(drawing::sheetPicture(*drawing_), drawing_->format);
-    } catch (const drawing::NoDrawing& e) {
+    } catch (const calc::Refusal& e) {
         drawing_.reset();
-        reason_ = qt::toQString(e.what());
+        reason_ = qt::toQString(drawing::noDrawingMessage(e.what()));
         canvas_->showReason(reason_);
     }
     for (QPushButton* command : drawingCommands_) command->setEnabled(drawing_.has_value());

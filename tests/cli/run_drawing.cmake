@@ -6,26 +6,13 @@
 set(svg ${WORK_DIR}/drawing.svg)
 set(dxf ${WORK_DIR}/drawing.dxf)
 set(pdf ${WORK_DIR}/drawing.pdf)
-file(REMOVE ${svg} ${dxf} ${pdf})
+include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
+set(outputs drawing-svg ${svg} drawing-dxf ${dxf} drawing-pdf ${pdf})
+expect_failure("before any Расчет" ARGS ${outputs} STDERR_HAS "Нет эскиза: " NO_FILES ${svg} ${dxf} ${pdf})
+expect_failure("after a failed Расчет" ARGS Button1Click ComboBox3=0 Button1Click ${outputs}
+               STDERR_HAS "Нет эскиза: " NO_FILES ${svg} ${dxf} ${pdf})
 
-function(expect_refusal why)
-  execute_process(COMMAND ${CLI} --separator , ${ARGN} drawing-svg ${svg} drawing-dxf ${dxf} drawing-pdf ${pdf}
-                  RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 1)
-    message(FATAL_ERROR "${why}: exit status ${rc}, expected 1")
-  endif()
-  string(FIND "${err}" "Нет эскиза: " found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "${why}: no reason on stderr: '${err}'")
-  endif()
-  if(EXISTS ${svg} OR EXISTS ${dxf} OR EXISTS ${pdf})
-    message(FATAL_ERROR "${why}: a file was written")
-  endif()
-endfunction()
-expect_refusal("before any Расчет")
-expect_refusal("after a failed Расчет" Button1Click ComboBox3=0 Button1Click)
-
-execute_process(COMMAND ${CLI} --separator , Button1Click drawing-svg ${svg} drawing-dxf ${dxf} drawing-pdf ${pdf}
+execute_process(COMMAND ${CLI} --separator , Button1Click ${outputs}
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}")

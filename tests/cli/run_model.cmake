@@ -5,32 +5,19 @@
 # count.
 set(step ${WORK_DIR}/tap.step)
 set(stl ${WORK_DIR}/tap.stl)
-file(REMOVE ${step} ${stl})
-
-function(expect_refusal why reason)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${HELPER_SETTING} ${CLI} --separator , ${ARGN}
-                          model-step ${step} model-stl ${stl}
-                  RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 1)
-    message(FATAL_ERROR "${why}: exit status ${rc}, expected 1")
-  endif()
-  string(FIND "${err}" "${reason}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "${why}: no reason on stderr: '${err}'")
-  endif()
-  if(EXISTS ${step} OR EXISTS ${stl})
-    message(FATAL_ERROR "${why}: a file was written")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
+set(outputs model-step ${step} model-stl ${stl})
 # The tool finds the model program beside it, as installed.
-set(HELPER_SETTING --unset=VELDRIN_MODEL_HELPER)
-expect_refusal("before any Расчет" "Нет модели: ")
-expect_refusal("after a failed Расчет" "Нет модели: " Button1Click ComboBox3=0 Button1Click)
-set(HELPER_SETTING VELDRIN_MODEL_HELPER=${WORK_DIR}/no-such-program)
-expect_refusal("without the model program" "установите пакет veldrin-model" Button1Click)
+set(beside ENV --unset=VELDRIN_MODEL_HELPER)
+expect_failure("before any Расчет" ARGS ${outputs} ${beside} STDERR_HAS "Нет модели: " NO_FILES ${step} ${stl})
+expect_failure("after a failed Расчет" ARGS Button1Click ComboBox3=0 Button1Click ${outputs} ${beside}
+               STDERR_HAS "Нет модели: " NO_FILES ${step} ${stl})
+expect_failure("without the model program" ARGS Button1Click ${outputs}
+               ENV VELDRIN_MODEL_HELPER=${WORK_DIR}/no-such-program
+               STDERR_HAS "установите пакет veldrin-model" NO_FILES ${step} ${stl})
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VELDRIN_MODEL_HELPER
-                        ${CLI} --separator , Button1Click model-step ${step} model-stl ${stl}
+                        ${CLI} --separator , Button1Click ${outputs}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}: ${err}")

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "designfile/designfileerror.h"
+#include "calc/refusal.h"
 #include "sheet/choices.h"
 #include "tests/designfile/designsnapshot.h"
 
@@ -152,7 +152,7 @@ TEST(DesignFormat, AFileCutAtAnyByteIsRefusedOrTheSameDesign) {
         try {
             parseDesign(std::string_view(text).substr(0, length), "cut.veldrin", opened, openedState);
             EXPECT_EQ(snapshotOf(opened, openedState), whole) << "cut at " << length;
-        } catch (const DesignFileError&) {
+        } catch (const calc::Refusal&) {
             ++refused;
         }
     }
@@ -205,7 +205,7 @@ TEST_P(BadFiles, LeaveTheSheetAndTheStateAsTheyWereAndNameTheLine) {
     try {
         parseDesign(GetParam().text, "bad.veldrin", sheet, state);
         FAIL() << "read without an error";
-    } catch (const DesignFileError& e) {
+    } catch (const calc::Refusal& e) {
         EXPECT_EQ(e.what(), GetParam().message);
     }
     EXPECT_EQ(snapshotOf(sheet, state), before);

@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "designfile/designfileerror.h"
+#include "calc/refusal.h"
 #include "designfile/designformat.h"
 #include "designfile/designio.h"
 #include "designfile/safesave.h"
@@ -181,7 +181,7 @@ TEST_F(SafeSaves, AFileNoOneMayWriteIsRefusedAndKept) {
     EXPECT_EQ(asUser([&] {
                   try {
                       saveDesign(path.string(), sheet_, state_);
-                  } catch (const DesignFileError&) {
+                  } catch (const calc::Refusal&) {
                       return true;
                   }
                   return false;

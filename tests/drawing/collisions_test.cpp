@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "calc/refusal.h"
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
-#include "drawing/nodrawing.h"
 #include "drawing/tapdrawing.h"
 #include "tests/drawing/crowdeddrawings.h"
 #include "tests/geometry/seriesdesigns.h"
@@ -56,7 +56,7 @@ TEST(EverySeriesDrawing, HasNoCollisionsButTheKnownCrowdedOnes) {
         TapDrawing drawing;
         try {
             drawing = tapDrawing(design.sheet, design.state, ',', "17.12.2026");
-        } catch (const NoDrawing&) {
+        } catch (const calc::Refusal&) {
             ++refused;
             return;
         }

@@ -10,7 +10,7 @@
 
 #include "calc/numbertext.h"
 #include "designs.h"
-#include "drawing/nodrawing.h"
+#include "calc/refusal.h"
 #include "sheet/choices.h"
 #include "standards/metricseries.h"
 #include "drawing/requirements.h"
@@ -246,7 +246,7 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
                 std::optional<TapDrawing> drawing;
                 try {
                     drawing = tapDrawing(design.sheet, design.state, ',', kDate);
-                } catch (const NoDrawing&) {
+                } catch (const calc::Refusal&) {
                     continue;
                 }
                 ++drawn;

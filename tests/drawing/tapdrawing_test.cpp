@@ -10,7 +10,7 @@
 #include <set>
 
 #include "calc/errors.h"
-#include "drawing/nodrawing.h"
+#include "calc/refusal.h"
 #include "designs.h"
 
 namespace veldrin::drawing {
@@ -243,7 +243,7 @@ TEST(HandFilledFields, NumbersAreDrawnToSizeAndTextsToTheirProportionWithTheirTe
 std::string refusal(const Design& design) {
     try {
         tapDrawing(design.sheet, design.state, ',', kDate);
-    } catch (const NoDrawing& e) {
+    } catch (const calc::Refusal& e) {
         return e.what();
     }
     return "";
@@ -251,18 +251,18 @@ std::string refusal(const Design& design) {
 
 TEST(NoDrawingWithoutAGoodCalculation, SaysWhy) {
     const Design fresh;
-    EXPECT_EQ(refusal(fresh), "Нет эскиза: «Расчет» еще не выполнялся");
+    EXPECT_EQ(refusal(fresh), "«Расчет» еще не выполнялся");
 
     // A good calculation, then one that fails after it changed d: no drawing from the
     // mix of old and new values.
     Design failed = calculated({});
     failed.sheet.acceptUserText(Field::ComboBox3, "0");
     EXPECT_THROW(calc::calculate(failed.sheet, failed.state, ','), calc::Failure);
-    EXPECT_EQ(refusal(failed), "Нет эскиза: последний «Расчет» завершился ошибкой");
+    EXPECT_EQ(refusal(failed), "последний «Расчет» завершился ошибкой");
 
     // Worked example E ends with a negative end diameter: no tap to draw.
     const Design negative = calculated({{Field::Edit2, "1"}, {Field::ComboBox3, "0,25"}});
-    EXPECT_EQ(refusal(negative), "Нет эскиза: при dт = -0,1 мм метчик не строится (нужно dт > 0)");
+    EXPECT_EQ(refusal(negative), "при dт = -0,1 мм метчик не строится (нужно dт > 0)");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/calculation.h"
-#include "geometry/notatap.h"
+#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 #include "tests/support/workedexamples.h"
 
@@ -33,7 +33,7 @@ Design calculated(const testsupport::FieldTexts& inputs) {
 std::string refusalFor(const Design& design) {
     try {
         tapGeometry(design.sheet, design.state, ',');
-    } catch (const NotATap& e) {
+    } catch (const calc::Refusal& e) {
         return e.what();
     }
     return "";
@@ -95,7 +95,7 @@ TEST(CalculatedValuesThatMakeNoTap, AreRefusedWithTheirNumbers) {
     };
     const Row rows[] = {
         {"end diameter below 0", {{Field::Edit2, "1"}, {Field::ComboBox3, "0,2"}},
-         "Нет эскиза: при dт = -0,7 мм метчик не строится (нужно dт > 0)"},
+         "при dт = -0,7 мм метчик не строится (нужно dт > 0)"},
         // M48×1,5: six lands 7,68 mm wide leave 41,6° for each flute, and R = 10,15 mm
         // around a centre 22,75 mm from the axis needs more: the next heel lies inside R.
         {"base radius wider than the flute", {{Field::Edit2, "48"}, {Field::ComboBox3, "1,5"}},
@@ -112,7 +112,7 @@ TEST(CalculatedValuesThatMakeNoTap, AreRefusedWithTheirNumbers) {
 
 TEST(NoCompleteCalculation, IsRefused) {
     const Design fresh;
-    EXPECT_EQ(refusalFor(fresh), "Нет эскиза: «Расчет» еще не выполнялся");
+    EXPECT_EQ(refusalFor(fresh), "«Расчет» еще не выполнялся");
 }
 
 }  // namespace

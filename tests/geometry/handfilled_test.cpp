@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/calculation.h"
-#include "geometry/notatap.h"
+#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 
 namespace veldrin::geometry {
@@ -26,7 +26,7 @@ std::string refusalFor(const Inputs& inputs) {
     calc::calculate(sheet, state, ',');
     try {
         tapGeometry(sheet, state, ',');
-    } catch (const NotATap& e) {
+    } catch (const calc::Refusal& e) {
         return e.what();
     }
     return "";

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "calc/numbertext.h"
-#include "geometry/notatap.h"
+#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 #include "tests/geometry/seriesdesigns.h"
 
@@ -102,7 +102,7 @@ void expectProfileInvariants(const TapGeometry& g, const std::string& name) {
 // of 0 or less (the smallest fine sizes), or a base radius R too large for the room
 // between two lands (the fine sizes from M48, z = 6). Each refusal names its quantities.
 bool isAKnownRefusal(const std::string& why) {
-    return why.starts_with("Нет эскиза: при dт = ") || why.starts_with("Метчик не строится: канавка с R = ");
+    return why.starts_with("при dт = ") || why.starts_with("Метчик не строится: канавка с R = ");
 }
 
 TEST(EverySeriesDesign, KeepsTheModelsInvariants) {
@@ -112,7 +112,7 @@ TEST(EverySeriesDesign, KeepsTheModelsInvariants) {
         TapGeometry g;
         try {
             g = tapGeometry(design.sheet, design.state, ',');
-        } catch (const NotATap& e) {
+        } catch (const calc::Refusal& e) {
             EXPECT_TRUE(isAKnownRefusal(e.what())) << design.name << ": " << e.what();
             // Counted by the kind of reason, its numbers left out.
             std::string kind = e.what();
