@@ -105,6 +105,33 @@ int runsInside(const TopoDS_Shape& solid, double radius, double z) {
     return runs;
 }
 
+// The body of revolution behind the thread, probed in the middle of each zone: the neck's
+// groove (or the undercut) is the narrowest, below both d and dx; then the shank of dx;
+// the square's flats A apart. A neck turned the wrong way round would bulge past both.
+void expectTheAxialProfilesZones(const TopoDS_Shape& shape, const geometry::TapGeometry& tap) {
+    const geometry::TapSizes& t = tap.sizes;
+    const double dx = t.shankDiameter.value;
+    const auto expectRadius = [&](const char* zone, double z, double expected) {
+        const double farthest = farthestFromAxis(sectionAt(shape, z));
+        EXPECT_NEAR(farthest, expected, 0.01) << zone << " at z = " << z;
+        return farthest;
+    };
+    if (t.shoulder == geometry::Shoulder::Neck) {
+        const double neck = expectRadius("neck", t.neckDistance.value, t.neckDiameter.value / 2);
+        EXPECT_LT(neck, std::min(t.d, dx) / 2);
+    }
+    if (t.shoulder == geometry::Shoulder::Undercut) {
+        const double undercut = expectRadius("undercut", t.cuttingLength() + t.undercutLength.value / 2,
+                                             t.undercutDiameter.value / 2);
+        EXPECT_LT(undercut, std::min(t.d, dx) / 2);
+    }
+    const double shankEnd = tap.square.start;
+    if (tap.profile.shankStart < shankEnd) expectRadius("shank", (tap.profile.shankStart + shankEnd) / 2, dx / 2);
+    const double squareMiddle = tap.square.start + tap.square.length / 2;
+    expectRadius("square", squareMiddle, std::min(dx / 2, tap.square.side / std::numbers::sqrt2));
+    EXPECT_NEAR(nearestToAxis(sectionAt(shape, squareMiddle), squareMiddle), tap.square.side / 2, 0.01);
+}
+
 class TapSolidDesigns : public testing::TestWithParam<DesignRow> {};
 
 TEST_P(TapSolidDesigns, IsOneValidSolidOfTheTapsSizes) {
@@ -132,6 +159,8 @@ TEST_P(TapSolidDesigns, IsOneValidSolidOfTheTapsSizes) {
     EXPECT_NEAR(nearestToAxis(sectionAt(shape, z), z), t.coreDiameter / 2, 0.01);
     // Below the thread's root only the flutes break the circle.
     EXPECT_EQ(runsInside(shape, (t.coreDiameter / 2 + t.d1 / 2) / 2, z), t.z);
+
+    expectTheAxialProfilesZones(shape, c.tap);
 
     const double L = t.overallLength.value;
     const double outer = std::max(t.d, t.shankDiameter.value) / 2;
