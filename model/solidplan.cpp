@@ -68,7 +68,12 @@ SolidPlan solidPlan(const geometry::TapGeometry& tap, double helixDegrees) {
     g.rootRadius = t.d1 / 2;
     g.pitchRadius = t.d2 / 2;
     g.crestRadius = t.d / 2;
-    g.topRadius = t.d / 2 + 0.05 * t.pitch;
+    // The groove closes where its flanks reach their widest, so that it has no straight
+    // risers: every face of the groove that lies beyond the blank is one more for each
+    // boolean to intersect with every flute wall for nothing. Only where the crest lies
+    // beyond that radius do the risers lift the top clear of it.
+    const double flanksWidest = g.pitchRadius + (kWidestHalf - 0.25) * g.pitch / kTan30;
+    g.topRadius = std::max(flanksWidest, g.crestRadius + 0.02 * g.pitch);
     // The first turn starts a pitch before the tip, so the tip's teeth are whole before
     // the lead cone cuts them.
     g.helixStart = -t.pitch;

@@ -22,7 +22,6 @@
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BOPAlgo_Alerts.hxx>
 #include <GC_MakeArcOfCircle.hxx>
 #include <GProp_GProps.hxx>
@@ -42,6 +41,7 @@
 
 #include "calc/numbertext.h"
 #include "geometry/notatap.h"
+#include "model/blank.h"
 #include "model/occtshape.h"
 #include "model/solidplan.h"
 
@@ -75,8 +75,6 @@ private:
     const BuildControl& control_;
 };
 
-// The axial plane's point (x along the axis, y the radius) in space: the axis is z.
-gp_Pnt axial(Point p) { return {p.y, 0, p.x}; }
 gp_Pnt inSection(Point p, double z) { return {p.x, p.y, z}; }
 
 template <class Place>
@@ -106,17 +104,6 @@ int solidsIn(const TopoDS_Shape& shape) {
     int count = 0;
     for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++count;
     return count;
-}
-
-TopoDS_Shape blankOf(const geometry::AxialProfile& profile) {
-    BRepBuilderAPI_MakeWire wire;
-    for (const Curve& c : profile.outline)
-        if (!tooShort(c)) wire.Add(edgeOf(c, axial));
-    // The axis closes the outline from the end back to the tip.
-    wire.Add(BRepBuilderAPI_MakeEdge(axial(geometry::endOf(profile.outline.back())),
-                                     axial(geometry::startOf(profile.outline.front()))));
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(wire.Wire(), true);
-    return BRepPrimAPI_MakeRevol(face, gp_Ax1(gp::Origin(), gp::DZ()), 2 * kPi).Shape();
 }
 
 // A right-hand helix on the cylinder of `radius` about z, rising `lead` a turn, from z0 to
