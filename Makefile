@@ -52,10 +52,12 @@ bench: build
 	$(BUILD)/bench/veldrin-model-bench
 	bash bench/startup.sh $(BUILD)
 
-# The five pages of the main window and the information window as docs/*.png, under Xvfb.
+# The five pages of the main window, the information window, the standards and the 3D
+# model windows and the drawings as docs/*.png, under Xvfb.
 screenshot: build
 	bash scripts/screenshots.sh $(BUILD)/ui/veldrin docs
 	bash scripts/standards-screenshot.sh $(BUILD)/ui/veldrin docs/standards.png
+	bash scripts/model-screenshot.sh $(BUILD)/ui/veldrin docs/model-window.png
 	$(BUILD)/cli/veldrin-cli --separator , Button1Click drawing-pdf $(BUILD)/drawing.pdf
 	pdftoppm -r 75 -png -singlefile $(BUILD)/drawing.pdf docs/drawing
 	$(BUILD)/cli/veldrin-cli --separator , "ComboBox6=сталь углеродистая" "ComboBox8=2х шт/черновой" \

@@ -57,6 +57,39 @@ double ThreadGroove::halfWidth(double radius) const {
 
 double FluteRun::twistDegrees(double z) const { return lead ? 360 * (z - start) / *lead : 0; }
 
+geometry::Point seenFromTip(geometry::Point p) { return {p.x, -p.y}; }
+
+namespace {
+
+std::optional<LeadRelief> leadRelief(const geometry::TapGeometry& tap, double margin) {
+    const geometry::TapSizes& t = tap.sizes;
+    if (tap.relief.leadDrop <= 0 || t.leadConeLength <= 0) return std::nullopt;
+    LeadRelief relief;
+    for (const geometry::Flute& f : tap.section.flutes) relief.edgeRadians.push_back(-f.edgeDegrees * kPi / 180);
+    const double land = tap.section.landDegrees * kPi / 180;
+    const double pitch = tap.relief.pitchDegrees * kPi / 180;
+    relief.before = (pitch - land) / 8;
+    relief.behind = land + (pitch - land) / 8;
+    relief.dropPerRadian = tap.relief.leadDrop / pitch;
+    relief.tipRadius = t.endDiameter / 2;
+    relief.slope = (t.d - t.endDiameter) / 2 / t.leadConeLength;
+    relief.zEnd = (t.d / 2 - relief.tipRadius + relief.dropPerRadian * relief.behind) / relief.slope + margin;
+    return relief;
+}
+
+}  // namespace
+
+std::optional<double> behindReliefEdge(const SolidPlan& plan, double z, double radians) {
+    if (!plan.relief || z > plan.relief->zEnd) return std::nullopt;
+    const LeadRelief& relief = *plan.relief;
+    const double twist = plan.flutes.twistDegrees(z) * kPi / 180;
+    for (double edge : relief.edgeRadians) {
+        const double behind = std::fmod(std::fmod(radians - edge - twist + relief.before, 2 * kPi) + 2 * kPi, 2 * kPi);
+        if (behind <= relief.before + relief.behind) return behind - relief.before;
+    }
+    return std::nullopt;
+}
+
 SolidPlan solidPlan(const geometry::TapGeometry& tap, double helixDegrees) {
     const geometry::TapSizes& t = tap.sizes;
     SolidPlan plan;
@@ -68,7 +101,12 @@ SolidPlan solidPlan(const geometry::TapGeometry& tap, double helixDegrees) {
     g.rootRadius = t.d1 / 2;
     g.pitchRadius = t.d2 / 2;
     g.crestRadius = t.d / 2;
-    g.topRadius = t.d / 2 + 0.05 * t.pitch;
+    // The groove closes where its flanks reach their widest, so that it has no straight
+    // risers: every face of the groove that lies beyond the blank is one more for each
+    // boolean to intersect with every flute wall for nothing. Only where the crest lies
+    // beyond that radius do the risers lift the top clear of it.
+    const double flanksWidest = g.pitchRadius + (kWidestHalf - 0.25) * g.pitch / kTan30;
+    g.topRadius = std::max(flanksWidest, g.crestRadius + 0.02 * g.pitch);
     // The first turn starts a pitch before the tip, so the tip's teeth are whole before
     // the lead cone cuts them.
     g.helixStart = -t.pitch;
@@ -76,6 +114,7 @@ SolidPlan solidPlan(const geometry::TapGeometry& tap, double helixDegrees) {
     plan.flutes.start = -plan.margin;
     plan.flutes.end = tap.profile.threadEnd;
     if (helixDegrees > 0) plan.flutes.lead = 2 * kPi * (t.d / 2) / std::tan(helixDegrees * kPi / 180);
+    plan.relief = leadRelief(tap, plan.margin);
     return plan;
 }
 
@@ -83,13 +122,15 @@ double estimatedVolume(const geometry::TapGeometry& tap, const SolidPlan& plan) 
     const ThreadGroove& g = plan.groove;
     const geometry::Square& square = tap.square;
     const BlankRadius blank(tap.profile.outline);
-    const std::vector<geometry::Point> section = geometry::sampled(tap.section.outline, 0.5);
+    std::vector<geometry::Point> section = geometry::sampled(tap.section.outline, 0.5);
+    for (geometry::Point& p : section) p = seenFromTip(p);
     const double L = tap.sizes.overallLength.value;
     // Below this radius nothing is cut in the working part: the flutes keep to the core,
     // the groove to d1.
     const double solidCore = std::min(tap.section.coreRadius, g.rootRadius) * (1 - 1e-6);
     const double workEnd = std::max(g.helixEnd + kWidestHalf * g.pitch, plan.flutes.end);
 
+    const double reliefEnd = plan.relief ? plan.relief->zEnd : -1;
     const double dr = std::min(g.pitch / 24, plan.outerRadius / 60);
     constexpr int kAngles = 1440;
     const double dTheta = 2 * kPi / kAngles;
@@ -134,6 +175,10 @@ double estimatedVolume(const geometry::TapGeometry& tap, const SolidPlan& plan) 
                         const double centre = g.helixStart + g.pitch * (turns + a / (2 * kPi));
                         if (centre >= g.helixStart && centre <= g.helixEnd && std::abs(z - centre) < half) continue;
                     }
+                }
+                if (working && z <= reliefEnd) {
+                    const std::optional<double> behind = behindReliefEdge(plan, z, a);
+                    if (behind && r > plan.relief->radius(z, *behind)) continue;
                 }
                 if (squared && std::max(std::abs(rMid * cosines[j]), std::abs(rMid * sines[j])) > square.side / 2) continue;
                 area += rMid * ring * dTheta;

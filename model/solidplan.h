@@ -7,6 +7,7 @@
 // construction and the independent volume estimate both read them from here.
 
 #include <optional>
+#include <vector>
 
 #include "geometry/tapgeometry.h"
 
@@ -37,14 +38,46 @@ struct FluteRun {
     double twistDegrees(double z) const;  // how far the section has turned at z
 };
 
+// The relief of the lead: behind each cutting edge the lead cone's crest falls along an
+// Archimedean spiral, by Kр over one land pitch, from the tip until the relieved cone has
+// risen past the calibrating part's crest. In the solid the land lies counter-clockwise
+// behind its edge (seen from the shank, see seenFromTip); the grinding runs on from an
+// eighth of the flute ahead of the edge to an eighth of the flute behind the heel.
+struct LeadRelief {
+    std::vector<double> edgeRadians;  // the cutting edges round the axis at the tip, in the solid
+    double before = 0;                // how far ahead of an edge the relieved surface starts
+    double behind = 0;                // how far behind the edge it ends
+    double dropPerRadian = 0;         // Kр over the land pitch 2π / z
+    double tipRadius = 0;             // the lead cone: its radius at z = 0
+    double slope = 0;                 // and its rise along the axis
+    double zEnd = 0;                  // beyond this z the relieved cone lies clear of the crest
+    // The relieved surface's radius at z, `behindEdge` radians behind the edge. It runs a
+    // micrometre below the cone at the edge itself, so that it does not meet the cone on
+    // the very line where the rake face does: three surfaces through one line make a
+    // fragile boolean.
+    double radius(double z, double behindEdge) const {
+        return tipRadius + slope * z - dropPerRadian * behindEdge - 0.001;
+    }
+};
+
 struct SolidPlan {
     double margin = 0;  // how far a tool reaches past the blank
     double outerRadius = 0;  // the largest radius of the blank: the tools' outer arc lies beyond
     ThreadGroove groove;
     FluteRun flutes;
+    std::optional<LeadRelief> relief;  // nothing when the sheet gives no Kр
 };
 
+// The section's point as the solid holds it. The section is drawn seen from the tip, its
+// cutting edges turning counter-clockwise; a right-hand tap cuts turning clockwise seen
+// from its shank, which in the solid lies towards +z.
+geometry::Point seenFromTip(geometry::Point p);
+
 SolidPlan solidPlan(const geometry::TapGeometry& tap, double helixDegrees);
+
+// How far behind the relieved land's cutting edge the angle `radians` at z lies, within
+// the relief's reach; nothing elsewhere.
+std::optional<double> behindReliefEdge(const SolidPlan& plan, double z, double radians);
 
 // The solid's volume by sampling its points on a fine grid of the axis, the radius and
 // the angle, from the same curves and plan as the construction but without it: the

@@ -22,9 +22,12 @@
 #include <BRepOffsetAPI_MakePipeShell.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BOPAlgo_Alerts.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
 #include <GC_MakeArcOfCircle.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -42,6 +45,7 @@
 
 #include "calc/numbertext.h"
 #include "calc/refusal.h"
+#include "model/blank.h"
 #include "model/occtshape.h"
 #include "model/solidplan.h"
 
@@ -75,8 +79,6 @@ private:
     const BuildControl& control_;
 };
 
-// The axial plane's point (x along the axis, y the radius) in space: the axis is z.
-gp_Pnt axial(Point p) { return {p.y, 0, p.x}; }
 gp_Pnt inSection(Point p, double z) { return {p.x, p.y, z}; }
 
 template <class Place>
@@ -106,17 +108,6 @@ int solidsIn(const TopoDS_Shape& shape) {
     int count = 0;
     for (TopExp_Explorer e(shape, TopAbs_SOLID); e.More(); e.Next()) ++count;
     return count;
-}
-
-TopoDS_Shape blankOf(const geometry::AxialProfile& profile) {
-    BRepBuilderAPI_MakeWire wire;
-    for (const Curve& c : profile.outline)
-        if (!tooShort(c)) wire.Add(edgeOf(c, axial));
-    // The axis closes the outline from the end back to the tip.
-    wire.Add(BRepBuilderAPI_MakeEdge(axial(geometry::endOf(profile.outline.back())),
-                                     axial(geometry::startOf(profile.outline.front()))));
-    const TopoDS_Face face = BRepBuilderAPI_MakeFace(wire.Wire(), true);
-    return BRepPrimAPI_MakeRevol(face, gp_Ax1(gp::Origin(), gp::DZ()), 2 * kPi).Shape();
 }
 
 // A right-hand helix on the cylinder of `radius` about z, rising `lead` a turn, from z0 to
@@ -179,7 +170,7 @@ Point nearEnd(const Curve& c, bool atStart) {
 // The flutes' outlines in the section plane: each flute's own curves from its cutting
 // edge to its heel, run on past d and closed by an arc beyond the blank.
 std::vector<TopoDS_Wire> fluteOutlines(const geometry::CrossSection& section, const SolidPlan& plan, double z) {
-    const auto place = [z](Point p) { return inSection(p, z); };
+    const auto place = [z](Point p) { return inSection(seenFromTip(p), z); };
     const auto isLand = [&](const Curve& c) {
         const Arc* arc = std::get_if<Arc>(&c);
         return arc && arc->radius == section.outerRadius && arc->centre.x == 0 && arc->centre.y == 0;
@@ -238,6 +229,58 @@ void addFlutes(const geometry::CrossSection& section, const SolidPlan& plan, Top
     }
 }
 
+// One cross-section of a land's relief tool at z: the relieved spiral from ahead of the
+// edge at `edge` radians to behind the heel, closed by an arc beyond the blank. The
+// spiral's parameter is the angle behind the edge, so that sections at different z pair
+// their points at the same angle.
+TopoDS_Wire reliefSection(const LeadRelief& relief, double z, double edge, double far) {
+    constexpr int kPoints = 41;
+    const Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, kPoints);
+    const Handle(TColStd_HArray1OfReal) angles = new TColStd_HArray1OfReal(1, kPoints);
+    for (int i = 1; i <= kPoints; ++i) {
+        const double behind = -relief.before + (relief.before + relief.behind) * (i - 1) / (kPoints - 1);
+        const double r = relief.radius(z, behind);
+        points->SetValue(i, gp_Pnt(r * std::cos(edge + behind), r * std::sin(edge + behind), z));
+        angles->SetValue(i, behind);
+    }
+    GeomAPI_Interpolate spiral(points, angles, false, Precision::Confusion());
+    spiral.Perform();
+    if (!spiral.IsDone()) refuse("не строится спираль затылования");
+    const auto atFar = [&](double angle) { return gp_Pnt(far * std::cos(angle), far * std::sin(angle), z); };
+    const double first = edge - relief.before;
+    const double last = edge + relief.behind;
+    BRepBuilderAPI_MakeWire wire;
+    wire.Add(BRepBuilderAPI_MakeEdge(spiral.Curve()));
+    wire.Add(BRepBuilderAPI_MakeEdge(points->Value(kPoints), atFar(last)));
+    wire.Add(BRepBuilderAPI_MakeEdge(GC_MakeArcOfCircle(atFar(last), atFar((first + last) / 2), atFar(first)).Value()));
+    wire.Add(BRepBuilderAPI_MakeEdge(atFar(first), points->Value(1)));
+    return wire.Wire();
+}
+
+// The relief of the lead, one tool a land, lofted through its sections: ruled between
+// the two ends along straight flutes, where the relieved surface is exactly ruled (the
+// cone's radius and the spiral's drop add up), and through several sections that turn
+// with the edge along helical flutes.
+void addRelief(const SolidPlan& plan, TopTools_ListOfShape& tools) {
+    if (!plan.relief) return;
+    const LeadRelief& relief = *plan.relief;
+    const double z0 = -plan.margin;
+    const double z1 = relief.zEnd;
+    const int sections = plan.flutes.lead ? 9 : 2;
+    const double far = plan.outerRadius + plan.margin;
+    for (double edge : relief.edgeRadians) {
+        BRepOffsetAPI_ThruSections loft(true, !plan.flutes.lead);
+        loft.CheckCompatibility(false);
+        for (int k = 0; k < sections; ++k) {
+            const double z = z0 + (z1 - z0) * k / (sections - 1);
+            loft.AddWire(reliefSection(relief, z, edge + plan.flutes.twistDegrees(z) * kPi / 180, far));
+        }
+        loft.Build();
+        if (!loft.IsDone()) refuse("не строится затылование заборной части");
+        tools.Append(loft.Shape());
+    }
+}
+
 // Four blocks round the square's end that leave its four flats of side A.
 void addSquare(const geometry::Square& square, const SolidPlan& plan, TopTools_ListOfShape& tools) {
     const double half = square.side / 2;
@@ -285,6 +328,7 @@ TapSolid build(const geometry::TapGeometry& tap, const BuildControl& control) {
     TopTools_ListOfShape tools;
     addFlutes(tap.section, plan, tools);
     addSquare(tap.square, plan, tools);
+    addRelief(plan, tools);
     const TopoDS_Shape fluted = cut(blank, tools, "канавок и квадрата", *indicator, step(8));
     step(2);
     // The thread comes last, in a boolean of its own: cut in one with the flutes, its

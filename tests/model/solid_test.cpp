@@ -29,6 +29,7 @@
 #include "calc/calculation.h"
 #include "model/occtshape.h"
 #include "model/solidoutput.h"
+#include "model/solidplan.h"
 #include "model/tapsolid.h"
 
 namespace veldrin::model {
@@ -105,6 +106,85 @@ int runsInside(const TopoDS_Shape& solid, double radius, double z) {
     return runs;
 }
 
+// The body of revolution behind the thread, probed in the middle of each zone: the neck's
+// groove (or the undercut) is the narrowest, below both d and dx; then the shank of dx;
+// the square's flats A apart. A neck turned the wrong way round would bulge past both.
+void expectTheAxialProfilesZones(const TopoDS_Shape& shape, const geometry::TapGeometry& tap) {
+    const geometry::TapSizes& t = tap.sizes;
+    const double dx = t.shankDiameter.value;
+    const auto expectRadius = [&](const char* zone, double z, double expected) {
+        const double farthest = farthestFromAxis(sectionAt(shape, z));
+        EXPECT_NEAR(farthest, expected, 0.01) << zone << " at z = " << z;
+        return farthest;
+    };
+    if (t.shoulder == geometry::Shoulder::Neck) {
+        const double neck = expectRadius("neck", t.neckDistance.value, t.neckDiameter.value / 2);
+        EXPECT_LT(neck, std::min(t.d, dx) / 2);
+    }
+    if (t.shoulder == geometry::Shoulder::Undercut) {
+        const double undercut = expectRadius("undercut", t.cuttingLength() + t.undercutLength.value / 2,
+                                             t.undercutDiameter.value / 2);
+        EXPECT_LT(undercut, std::min(t.d, dx) / 2);
+    }
+    const double shankEnd = tap.square.start;
+    if (tap.profile.shankStart < shankEnd) expectRadius("shank", (tap.profile.shankStart + shankEnd) / 2, dx / 2);
+    const double squareMiddle = tap.square.start + tap.square.length / 2;
+    expectRadius("square", squareMiddle, std::min(dx / 2, tap.square.side / std::numbers::sqrt2));
+    EXPECT_NEAR(nearestToAxis(sectionAt(shape, squareMiddle), squareMiddle), tap.square.side / 2, 0.01);
+}
+
+// The solid's radius along the ray at `radians` round the axis at z: where it leaves the
+// solid going outward from `from`, which lies inside it.
+double radiusAlongRay(const TopoDS_Shape& shape, double z, double radians, double from, double to) {
+    BRepClass3d_SolidClassifier classifier(shape);
+    const auto inside = [&](double r) {
+        classifier.Perform(gp_Pnt(r * std::cos(radians), r * std::sin(radians), z), 1e-7);
+        return classifier.State() == TopAbs_IN;
+    };
+    EXPECT_TRUE(inside(from)) << "the ray at z = " << z << " starts outside the solid";
+    for (int i = 0; i < 40; ++i) {
+        const double middle = (from + to) / 2;
+        (inside(middle) ? from : to) = middle;
+    }
+    return from;
+}
+
+// The lead's relief, measured on the first land on the middle of a tooth of the lead cone:
+// the crest falls from the cone at the cutting edge by Kр over a land pitch towards the
+// heel, and ahead of the edge lies the flute: the tap cuts turning clockwise seen from
+// its shank, as a right-hand tap does.
+void expectTheLeadsRelief(const TopoDS_Shape& shape, const geometry::TapGeometry& tap) {
+    const geometry::TapSizes& t = tap.sizes;
+    const SolidPlan plan = solidPlan(tap, fluteHelixDegrees(t));
+    ASSERT_TRUE(plan.relief) << "no relief of the lead";
+    const double pi = std::numbers::pi;
+    const double edge = plan.relief->edgeRadians.front();
+    const double land = tap.section.landDegrees * pi / 180;
+    const auto cone = [&](double z) { return t.endDiameter / 2 + (t.d - t.endDiameter) / 2 * z / t.leadConeLength; };
+    // The middle of the tooth nearest the lead cone's middle at `radians`: half a pitch
+    // from the thread groove's centre line there.
+    const auto toothMiddle = [&](double radians) {
+        const double onGroove = plan.groove.helixStart + t.pitch * radians / (2 * pi);
+        return onGroove + t.pitch * (std::round((t.leadConeLength / 2 - onGroove) / t.pitch - 0.5) + 0.5);
+    };
+    const auto crest = [&](double behind) {
+        const double z0 = toothMiddle(edge + behind);
+        const double radians = edge + behind + plan.flutes.twistDegrees(z0) * pi / 180;
+        const double z = toothMiddle(radians);
+        return std::pair{z, radiusAlongRay(shape, z, radians, t.coreDiameter / 2 + 0.01, t.d / 2 + 0.1)};
+    };
+    const double dropPerRadian = tap.relief.leadDrop / (2 * pi / t.z);
+    for (double share : {0.1, 0.5, 0.9}) {
+        const auto [z, radius] = crest(share * land);
+        EXPECT_NEAR(radius, cone(z) - dropPerRadian * share * land, 0.01) << share << " of the land behind the edge";
+    }
+    const double ahead = edge - 0.1 * land + plan.flutes.twistDegrees(t.leadConeLength / 2) * pi / 180;
+    const double belowCrest = cone(t.leadConeLength / 2) - 0.05;
+    BRepClass3d_SolidClassifier classifier(shape,
+                                           gp_Pnt(belowCrest * std::cos(ahead), belowCrest * std::sin(ahead), t.leadConeLength / 2), 1e-7);
+    EXPECT_EQ(classifier.State(), TopAbs_OUT) << "no flute ahead of the cutting edge";
+}
+
 class TapSolidDesigns : public testing::TestWithParam<DesignRow> {};
 
 TEST_P(TapSolidDesigns, IsOneValidSolidOfTheTapsSizes) {
@@ -132,6 +212,9 @@ TEST_P(TapSolidDesigns, IsOneValidSolidOfTheTapsSizes) {
     EXPECT_NEAR(nearestToAxis(sectionAt(shape, z), z), t.coreDiameter / 2, 0.01);
     // Below the thread's root only the flutes break the circle.
     EXPECT_EQ(runsInside(shape, (t.coreDiameter / 2 + t.d1 / 2) / 2, z), t.z);
+
+    expectTheAxialProfilesZones(shape, c.tap);
+    expectTheLeadsRelief(shape, c.tap);
 
     const double L = t.overallLength.value;
     const double outer = std::max(t.d, t.shankDiameter.value) / 2;

@@ -11,7 +11,9 @@
 namespace veldrin::ui {
 namespace {
 
-// Lit from the viewer, so that every face turned towards the designer shows.
+// Lit mostly from above and a little from the viewer, so that every face turned towards
+// the designer shows and a groove reads as hollow: lit from the viewer alone, a concave
+// neck and a convex ball shade alike.
 constexpr const char* kVertexShader = R"(
 attribute vec3 position;
 attribute vec3 normal;
@@ -25,7 +27,8 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 varying vec3 viewNormal;
 void main() {
-    float light = abs(normalize(viewNormal).z);
+    vec3 n = normalize(viewNormal);
+    float light = 0.35 * abs(n.z) + 0.65 * max(dot(n, normalize(vec3(-0.3, 0.8, 0.5))), 0.0);
     vec3 steel = vec3(0.62, 0.66, 0.72);
     gl_FragColor = vec4(steel * (0.25 + 0.75 * light), 1.0);
 })";
