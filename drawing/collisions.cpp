@@ -76,12 +76,32 @@ bool crossesArc(const LocalBox& box, const Arc& arc) {
     return false;
 }
 
+// Two numbers closer than this along their baselines read as one ("10 60*"), so a text's
+// box is held apart from other texts by it: about a blank and a half of the font.
+constexpr double kTextSpacing = 0.4;
+// Across the baselines, two lines of text need less: the line spacing of a text block.
+constexpr double kLineSpacing = 0.15;
+
+LocalBox spacedBox(const Text& t) {
+    LocalBox b = localBox(t);
+    const double along = kTextSpacing * t.height, across = kLineSpacing * t.height;
+    b.origin = {b.origin.x - along * b.cosine + across * b.sine, b.origin.y - along * b.sine - across * b.cosine};
+    b.width += 2 * along;
+    b.height += 2 * across;
+    return b;
+}
+
 bool crossesPolygon(const LocalBox& box, const std::vector<Point>& corners) {
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (crosses(box, corners[i], corners[(i + 1) % corners.size()])) return true;
     // A polygon wholly inside the box crosses none of its edges.
     const Point inside = box.local(corners.front());
     return inside.x > 0 && inside.x < box.width && inside.y > 0 && inside.y < box.height;
+}
+
+// Whether either text, held apart by the spacing, meets the other.
+bool tooClose(const Text& a, const Text& b) {
+    return crossesPolygon(spacedBox(a), textBox(b)) || crossesPolygon(spacedBox(b), textBox(a));
 }
 
 std::string named(const Text& t) { return "\u00AB" + t.text + "\u00BB"; }
@@ -117,8 +137,7 @@ std::vector<std::string> collisionsIn(const Picture& picture) {
                 break;
             }
         for (std::size_t j = i + 1; j < picture.texts.size(); ++j)
-            if (crossesPolygon(box, textBox(picture.texts[j])) ||
-                crossesPolygon(localBox(picture.texts[j]), textBox(text)))
+            if (tooClose(text, picture.texts[j]))
                 found.push_back(named(text) + " over " + named(picture.texts[j]));
     }
     return found;
@@ -136,7 +155,7 @@ bool meets(const Text& text, const Picture& picture) {
     for (const FilledPolygon& f : picture.fills)
         if (!f.points.empty() && crossesPolygon(box, f.points)) return true;
     for (const Text& other : picture.texts)
-        if (crossesPolygon(box, textBox(other)) || crossesPolygon(localBox(other), textBox(text))) return true;
+        if (tooClose(text, other)) return true;
     return false;
 }
 
@@ -152,7 +171,7 @@ bool collidesWith(const Picture& drawn, const Picture& added) {
     // Texts of the addition over each other.
     for (std::size_t i = 0; i < added.texts.size(); ++i)
         for (std::size_t j = i + 1; j < added.texts.size(); ++j)
-            if (crossesPolygon(localBox(added.texts[i]), textBox(added.texts[j]))) return true;
+            if (tooClose(added.texts[i], added.texts[j])) return true;
     return false;
 }
 

@@ -184,8 +184,11 @@ private:
         baseRadius.centre = base.centre;
         std::vector<Dimension> bases = onArcAt(baseRadius, base, {0.2, 0.4, 0.6, 0.8, 0.1, 0.9});
         baseRadius.leaderOutside = true;
-        const std::vector<Dimension> outside = onArcAt(baseRadius, base, {0.5, 0.3, 0.7});
-        bases.insert(bases.end(), outside.begin(), outside.end());
+        for (double beyond : {0.0, 8.0, 16.0}) {
+            baseRadius.leaderBeyond = beyond * u;
+            const std::vector<Dimension> outside = onArcAt(baseRadius, base, {0.5, 0.3, 0.7});
+            bases.insert(bases.end(), outside.begin(), outside.end());
+        }
         // R and r share the flute: they are placed together.
         std::vector<Dimension> backs;
 
@@ -196,6 +199,13 @@ private:
             // The back is convex: its leader stands outside the section.
             backRadius.leaderOutside = true;
             backs = onArcAt(backRadius, *back, {0.5, 0.3, 0.7, 0.15, 0.85});
+            // Where the section crowds its numbers, the leader runs on past them.
+            for (double beyond : {8.0, 16.0}) {
+                backRadius.leaderBeyond = beyond * u;
+                const std::vector<Dimension> farther = onArcAt(backRadius, *back, {0.5, 0.3, 0.7});
+                backs.insert(backs.end(), farther.begin(), farther.end());
+            }
+            backRadius.leaderBeyond = 0;
             backRadius.leaderOutside = false;
             const std::vector<Dimension> inside = onArcAt(backRadius, *back, {0.5, 0.3, 0.7});
             backs.insert(backs.end(), inside.begin(), inside.end());

@@ -86,12 +86,13 @@ Picture radius(const Dimension& d, const Annotation& a) {
     const Point inward = times(unitOf(minus(d.centre, d.onArc)), d.leaderOutside ? -1 : 1);
     const std::string label = d.label();
     const double reach = approximateTextWidth(label, a.textHeight()) + a.arrowLength() + 2 * a.gap();
-    const Point end = plus(d.onArc, times(inward, reach));
+    const Point end = plus(d.onArc, times(inward, reach + d.leaderBeyond));
     p.segments.push_back({d.onArc, end, LineType::Thin});
     p.fills.push_back(arrowhead(d.onArc, times(inward, -1), a));
     const double angle = readableAngle(inward);
     const Point up = leftNormal(atAngle(angle));
-    const Point middle = plus(d.onArc, times(inward, a.arrowLength() + a.gap() + (reach - a.arrowLength()) / 2));
+    const Point middle =
+        plus(d.onArc, times(inward, a.arrowLength() + a.gap() + d.leaderBeyond + (reach - a.arrowLength()) / 2));
     p.texts.push_back({plus(middle, times(up, a.gap())), label, a.textHeight(), angle, TextAnchor::Middle});
     return p;
 }

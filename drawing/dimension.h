@@ -46,6 +46,9 @@ struct Dimension {
     // Radius: the arc's centre and the point of the arc the arrow touches; a convex arc's
     // leader may stand outside it, pointing at the arc from away from the centre.
     bool leaderOutside = false;
+    // Radius: how much farther the leader runs before its number, to take the number out
+    // of a crowded region.
+    double leaderBeyond = 0;
     // Angle: the vertex, the first ray's direction and the sweep counter-clockwise.
     // Radius: the arc's centre and the point of the arc the arrow touches.
     Point centre;

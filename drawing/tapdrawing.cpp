@@ -12,7 +12,6 @@
 namespace veldrin::drawing {
 namespace {
 
-using sheet::Field;
 
 Dimension moved(Dimension d, Point by) {
     const auto move = [by](Point& p) { p = {p.x + by.x, p.y + by.y}; };
@@ -36,26 +35,6 @@ Picture withDimensions(Picture picture, const std::vector<Dimension>& dimensions
 
 Picture withDimensions(const CrossSection& section, const Annotation& annotation) {
     return withDimensions(section.picture, section.dimensions, annotation, section.hatching);
-}
-
-// The closed chain L1 + Lk = Lр: Lk, the part that follows from the other two, is the
-// reference size.
-bool markReferenceSizes(std::vector<Dimension>& dimensions) {
-    const auto has = [&](sheet::Field f) {
-        return std::any_of(dimensions.begin(), dimensions.end(), [f](const Dimension& d) { return d.field == f; });
-    };
-    if (!has(Field::Edit17) || !has(Field::Edit15)) return false;
-    bool marked = false;
-    for (Dimension& d : dimensions)
-        if (d.field == Field::Edit19) d.reference = marked = true;
-    return marked;
-}
-
-// ГОСТ 2.311: a thread is dimensioned by its designation on the outer diameter; the
-// tap's own d, d2 and d1 with their limits stand in the thread table.
-void designateThread(std::vector<Dimension>& dimensions, const std::string& designation) {
-    for (Dimension& d : dimensions)
-        if (d.field == Field::Edit34) d.designation = designation;
 }
 
 }  // namespace
@@ -98,6 +77,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     drawing.title.date = date;
     drawing.threadTable = threadTable(sheet, state);
     const std::string plainTitle = "А\u2013А";
+    const std::string designation = threadDesignation(state);
     // The requirements differ only by the reference sizes' note, which the general view
     // at each scale decides; both are worded and wrapped once.
     const std::vector<std::string> withReference = requirementLines(technicalRequirements(sheet, state, true));
@@ -117,9 +97,10 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
             const Annotation annotation{1 / scale.factor};
             drawing.scale = scale;
-            drawing.general = generalView(drawing.sizes, drawing.profile, annotation);
-            const bool withReferenceSizes = markReferenceSizes(drawing.general.dimensions);
-            designateThread(drawing.general.dimensions, threadDesignation(state));
+            drawing.general = generalView(drawing.sizes, drawing.profile, annotation, designation);
+            const bool withReferenceSizes =
+                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
+                            [](const Dimension& d) { return d.reference; });
             drawing.requirementLines = withReferenceSizes ? withReference : withoutReference;
             const Box general =
                 extentOf(withDimensions(drawing.general.picture, drawing.general.dimensions, annotation));

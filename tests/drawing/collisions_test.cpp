@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
@@ -44,6 +45,25 @@ TEST(CollisionCheck, FindsALineThroughANumberAndTextsOverEachOther) {
     EXPECT_EQ(collisionsIn(texts).size(), 1u);
     texts.texts.back().at = {40, -5};
     EXPECT_TRUE(collisionsIn(texts).empty());
+}
+
+// Two numbers on one line a blank apart read as one number ("10 60*"); they are held
+// apart by about a blank and a half of the font.
+TEST(CollisionCheck, NumbersOnOneLineKeepApart) {
+    const double height = 3.5;
+    const double width = approximateTextWidth("10", height);
+    for (const auto& [gap, tooClose] : {std::pair{0.3 * height, true}, std::pair{1.2 * height, false}}) {
+        Picture p;
+        p.texts.push_back({{0, 0}, "10", height, 0, TextAnchor::Start});
+        p.texts.push_back({{width + gap, 0}, "60*", height, 0, TextAnchor::Start});
+        EXPECT_EQ(collisionsIn(p).size(), tooClose ? 1u : 0u) << gap;
+        // Whether the second is added to the first or stands with it from the start.
+        Picture first = p;
+        first.texts.pop_back();
+        Picture second = p;
+        second.texts.erase(second.texts.begin());
+        EXPECT_EQ(collidesWith(first, second), tooClose) << gap;
+    }
 }
 
 // Every drawing of the series keeps its numbers clear, but for the known crowded ones,

@@ -153,7 +153,7 @@ TEST(Extent, CountsAnArcByItsDrawnPart) {
 // largest scales; the two-radius one got a smaller one while its back radius counted as
 // a whole circle. M24×3 is on A3 at 1:1: at 2:1 its general view with its dimensions is
 // about 300 × 107 mm, too wide for the room beside the blocks and too tall for the
-// 99 mm above them. M6×1 fits at 5:1 but crowds its numbers there, so it gets 2,5:1.
+// 99 mm above them. M6×1 fits at 5:1 with its numbers clear.
 TEST(Scale, LargestStandardScaleThatFits) {
     struct Row {
         const char* size;
@@ -165,7 +165,7 @@ TEST(Scale, LargestStandardScaleThatFits) {
         {"24", "3", "1:1", "2:1"},
         {"16", "2", "2:1", "4:1"},
         {"12", "1,75", "2,5:1", "5:1"},
-        {"6", "1", "2,5:1", "5:1"},
+        {"6", "1", "5:1", "10:1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("M") + row.size + "x" + row.pitch);
