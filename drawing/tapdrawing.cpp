@@ -61,12 +61,13 @@ Picture TapDrawing::sectionOnSheet() const {
     return transformed(withDimensions(sheetSection, Annotation{1 / sectionScale.factor}), sectionScale.factor, {});
 }
 
-// The smaller sheet first, each at the largest standard scale at which both views and
-// their dimensions fit it beside the blocks; the section enlarged up to twice that where
-// it still fits, beside the general view or else below it. A candidate whose numbers a
-// line crosses or another text covers gives way to the next; only when none is clear
-// does the least crowded one stand. The dimensions' sizes depend on the scale, so each
-// candidate is built.
+std::vector<Picture> TapDrawing::viewsOnSheet() const { return {generalOnSheet(), sectionOnSheet()}; }
+
+// The smaller sheet first, each at the largest standard scale at which the views and
+// their dimensions fit its free field beside the blocks; the section enlarged up to
+// twice that, the larger first. A candidate whose numbers a line crosses or another text
+// covers gives way to the next; only when none is clear does the least crowded one
+// stand. The dimensions' sizes depend on the scale, so each candidate is built.
 TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                       const std::string& date) {
     TapDrawing drawing;
@@ -97,6 +98,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
             const Annotation annotation{1 / scale.factor};
             drawing.scale = scale;
+            drawing.title.scale = std::string(scale.text);
             drawing.general = generalView(drawing.sizes, drawing.profile, annotation, designation);
             const bool withReferenceSizes =
                 std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
@@ -104,32 +106,30 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             drawing.requirementLines = withReferenceSizes ? withReference : withoutReference;
             const Box general =
                 extentOf(withDimensions(drawing.general.picture, drawing.general.dimensions, annotation));
-            // A general view wider or taller than the frame (ГОСТ 2.301: 20 mm from the left
-            // edge, 5 mm from the others) rules the scale out before any section is built.
-            if (general.width() * scale.factor > format.width - 25 || general.height() * scale.factor > format.height - 10)
+            // A general view wider or taller than the frame rules the scale out before any
+            // section is built.
+            if (general.width() * scale.factor > format.frame().width() ||
+                general.height() * scale.factor > format.frame().height())
                 continue;
             drawing.section = crossSection(drawing.sizes, annotation, plainTitle);
             const Box section = extentOf(withDimensions(drawing.section, annotation));
             drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
             for (const DrawingScale& sectionScale : drawingScales()) {
-                if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor ||
-                    drawing.sizes.d * sectionScale.factor > format.height)
-                    continue;
+                if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor) continue;
                 drawing.sectionScale = sectionScale;
                 const std::string title = sectionScale.factor == scale.factor
                                               ? plainTitle
                                               : plainTitle + " (" + std::string(sectionScale.text) + ")";
                 drawing.sheetSection = crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, title);
-                if (const std::optional<Picture> views = placedViews(drawing)) {
-                    drawing.title.scale = std::string(scale.text);
-                    const std::size_t collisions = collisionsIn(*views).size();
-                    if (collisions == 0) return drawing;
-                    if (!crowded || collisions < fewest) {
-                        crowded = drawing;
-                        fewest = collisions;
-                    }
-                    scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
+                const std::optional<Picture> views = placedViews(drawing);
+                if (!views) continue;
+                const std::size_t collisions = collisionsIn(*views).size();
+                if (collisions == 0) return drawing;
+                if (!crowded || collisions < fewest) {
+                    crowded = drawing;
+                    fewest = collisions;
                 }
+                scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
             }
         }
     }

@@ -4,16 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/nodrawing.h"
 #include "drawing/tapdrawing.h"
-#include "tests/drawing/crowdeddrawings.h"
 #include "tests/geometry/seriesdesigns.h"
 
 namespace veldrin::drawing {
@@ -66,12 +63,9 @@ TEST(CollisionCheck, NumbersOnOneLineKeepApart) {
     }
 }
 
-// Every drawing of the series keeps its numbers clear, but for the known crowded ones,
-// which must still be crowded: one that has become clear is taken off the list.
-TEST(EverySeriesDrawing, HasNoCollisionsButTheKnownCrowdedOnes) {
-    const std::set<std::string_view> known(test::kCrowdedDrawings.begin(), test::kCrowdedDrawings.end());
-    std::set<std::string> crowded;
-    int drawn = 0, refused = 0;
+// Every drawing of the series keeps its numbers clear.
+TEST(EverySeriesDrawing, HasNoCollisions) {
+    int drawn = 0, refused = 0, crowded = 0;
     test::forEachSeriesShape([&](const test::SeriesDesign& design) {
         TapDrawing drawing;
         try {
@@ -84,14 +78,10 @@ TEST(EverySeriesDrawing, HasNoCollisionsButTheKnownCrowdedOnes) {
         const std::optional<Picture> views = placedViews(drawing);
         ASSERT_TRUE(views) << design.name;
         const std::vector<std::string> collisions = collisionsIn(*views);
-        if (collisions.empty()) return;
-        crowded.insert(design.name);
-        if (known.contains(design.name)) return;
+        crowded += !collisions.empty();
         for (const std::string& collision : collisions) ADD_FAILURE() << design.name << ": " << collision;
     });
-    for (const std::string_view name : known)
-        EXPECT_TRUE(crowded.contains(std::string(name))) << name << " is clear now: take it off the list";
-    std::cout << drawn << " drawn, " << refused << " refused, " << crowded.size() << " crowded\n";
+    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded\n";
     EXPECT_GT(drawn, 1000);
 }
 

@@ -149,11 +149,11 @@ TEST(Extent, CountsAnArcByItsDrawnPart) {
     EXPECT_NEAR(extentOf(p).high.x, 10, 1e-12);
 }
 
-// The two flute profiles differ only by the back of the flute, so they get the same
-// largest scales; the two-radius one got a smaller one while its back radius counted as
-// a whole circle. M24×3 is on A3 at 1:1: at 2:1 its general view with its dimensions is
-// about 300 × 107 mm, too wide for the room beside the blocks and too tall for the
-// 99 mm above them. M6×1 fits at 5:1 with its numbers clear.
+// The largest standard scale whose views fit the sheet's free field beside the blocks,
+// the same for both flute profiles (they differ only by the flute's back). M16×2,5 fits
+// at 2:1 along the top, its section beside it at 4:1; M24×3 at 2:1 is about 300 × 140 mm
+// with its dimensions, too tall for the room above the blocks and too wide beside them,
+// so it is 1:1; M4×0,7 fits at 10:1 and M52×5 at 1:2.
 TEST(Scale, LargestStandardScaleThatFits) {
     struct Row {
         const char* size;
@@ -162,10 +162,8 @@ TEST(Scale, LargestStandardScaleThatFits) {
         const char* sectionScale;
     };
     const Row rows[] = {
-        {"24", "3", "1:1", "2:1"},
-        {"16", "2", "2:1", "4:1"},
-        {"12", "1,75", "2,5:1", "5:1"},
-        {"6", "1", "5:1", "10:1"},
+        {"4", "0,7", "10:1", "20:1"},   {"6", "1", "5:1", "10:1"},   {"12", "1,75", "2,5:1", "5:1"},
+        {"16", "2,5", "2:1", "4:1"},    {"24", "3", "1:1", "2:1"},   {"52", "5", "1:2", "1:1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("M") + row.size + "x" + row.pitch);
