@@ -131,6 +131,7 @@ Picture angle(const Dimension& d, const Annotation& a) {
 }  // namespace
 
 std::string Dimension::label() const {
+    if (formattedLabel) return *formattedLabel;
     if (!designation.empty()) return designation;
     const std::string& given = text.empty() ? symbol : text;
     std::string shown = (kind == DimensionKind::Angle ? drawnAngleText(given) : drawnSizeText(given)) +

@@ -65,6 +65,10 @@ struct Dimension {
     // the thread's outer diameter (ГОСТ 2.311), "M16×2,5".
     std::string designation;
 
+    // The label as it was formatted once for all the placements of one dimension, so that
+    // trying each does not format the number again; label() formats it when unset.
+    std::optional<std::string> formattedLabel;
+
     // The field's text as the drawing shows it: numbers rounded, angles in degrees and
     // minutes, the sign of the kind in front.
     std::string label() const;

@@ -43,18 +43,22 @@ SheetBlocks sheetBlocks(const TapDrawing& drawing) {
 
 // The views in the free field between the frame and the blocks, each block kept a margin
 // away as the frame is.
-std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
+std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, const std::vector<Box>& views) {
     const SheetBlocks blocks = sheetBlocks(drawing);
     FreeField free;
     free.field = shrunk(drawing.format.frame(), kMargin);
     for (const Box& block : {blocks.title, blocks.requirements, blocks.threadTable})
         free.blocks.push_back(shrunk(block, -kMargin));
     free.gap = kViewGap;
+    return laidOut(views, free);
+}
+
+std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
     const std::vector<Picture> views = drawing.viewsOnSheet();
     std::vector<Box> extents;
     extents.reserve(views.size());
     for (const Picture& view : views) extents.push_back(extentOf(view));
-    const std::optional<std::vector<Point>> origins = laidOut(extents, free);
+    const std::optional<std::vector<Point>> origins = laidOutOnSheet(drawing, extents);
     if (!origins) return std::nullopt;
     std::vector<Picture> placed;
     placed.reserve(views.size());

@@ -28,6 +28,10 @@ struct SheetBlocks {
 };
 SheetBlocks sheetBlocks(const TapDrawing& drawing);
 
+// Where views of these extents, each round its own origin in sheet millimetres, stand on
+// the drawing's sheet clear of the blocks; nothing when one of them finds no place.
+std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, const std::vector<Box>& views);
+
 // The views placed on the sheet clear of the blocks, each on its own or all in one
 // picture, or nothing when they do not fit.
 std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing);

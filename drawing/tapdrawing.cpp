@@ -37,6 +37,17 @@ Picture withDimensions(const CrossSection& section, const Annotation& annotation
     return withDimensions(section.picture, section.dimensions, annotation, section.hatching);
 }
 
+// The section at the general view's scale beside it, as the SVG and DXF files show the
+// views at true size: built once the sheet's scale is chosen.
+TapDrawing withTrueSizeSection(TapDrawing drawing, const std::string& title) {
+    const Annotation annotation{1 / drawing.scale.factor};
+    drawing.section = crossSection(drawing.sizes, annotation, title);
+    const Box general = extentOf(withDimensions(drawing.general.picture, drawing.general.dimensions, annotation));
+    const Box section = extentOf(withDimensions(drawing.section, annotation));
+    drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
+    return drawing;
+}
+
 }  // namespace
 
 std::vector<Dimension> TapDrawing::dimensions() const {
@@ -104,16 +115,10 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                 std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
                             [](const Dimension& d) { return d.reference; });
             drawing.requirementLines = withReferenceSizes ? withReference : withoutReference;
-            const Box general =
-                extentOf(withDimensions(drawing.general.picture, drawing.general.dimensions, annotation));
-            // A general view wider or taller than the frame rules the scale out before any
-            // section is built.
-            if (general.width() * scale.factor > format.frame().width() ||
-                general.height() * scale.factor > format.frame().height())
-                continue;
-            drawing.section = crossSection(drawing.sizes, annotation, plainTitle);
-            const Box section = extentOf(withDimensions(drawing.section, annotation));
-            drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
+            // A general view that finds no place on the sheet by itself rules the scale out
+            // before any section is built.
+            const Box general = extentOf(drawing.generalOnSheet());
+            if (!laidOutOnSheet(drawing, {general})) continue;
             for (const DrawingScale& sectionScale : drawingScales()) {
                 if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor) continue;
                 drawing.sectionScale = sectionScale;
@@ -124,7 +129,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                 const std::optional<Picture> views = placedViews(drawing);
                 if (!views) continue;
                 const std::size_t collisions = collisionsIn(*views).size();
-                if (collisions == 0) return drawing;
+                if (collisions == 0) return withTrueSizeSection(drawing, plainTitle);
                 if (!crowded || collisions < fewest) {
                     crowded = drawing;
                     fewest = collisions;
@@ -133,7 +138,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             }
         }
     }
-    if (crowded) return *crowded;
+    if (crowded) return withTrueSizeSection(*crowded, plainTitle);
     throw NoDrawing("Нет эскиза: метчик не помещается на листе А3 даже в масштабе " +
                     std::string(drawingScales().back().text));
 }
