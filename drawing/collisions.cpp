@@ -89,14 +89,8 @@ bool crossesSegment(const TextShape& text, const Segment& s) {
     return !apart(bounds, text.bounds) && crosses(text.box, s.from, s.to);
 }
 
+// The arc as drawn against a text whose bounds its drawn part's bounds meet.
 bool crossesArc(const TextShape& text, const Arc& arc) {
-    const Box circle{{arc.centre.x - arc.radius, arc.centre.y - arc.radius},
-                     {arc.centre.x + arc.radius, arc.centre.y + arc.radius}};
-    if (apart(circle, text.bounds)) return false;
-    // The chords lie within the square bounds of the arc's drawn part.
-    const geometry::Bounds drawn =
-        geometry::boundsOf(geometry::Arc{arc.centre, arc.radius, arc.startDegrees, arc.sweepDegrees});
-    if (apart({drawn.low, drawn.high}, text.bounds)) return false;
     // A circle that passes wholly inside or wholly outside the box's distances from its
     // centre cannot cross it.
     const LocalBox& box = text.box;
@@ -134,12 +128,33 @@ bool tooClose(const TextShape& a, const TextShape& b) {
     return crossesPolygon(a.spaced, b.corners) || crossesPolygon(b.spaced, a.corners);
 }
 
+// The square bounds of each arc's drawn part: the chords it is checked by lie within them.
+std::vector<Box> arcBoundsOf(const Picture& picture) {
+    std::vector<Box> bounds;
+    bounds.reserve(picture.arcs.size());
+    for (const Arc& a : picture.arcs) {
+        const geometry::Bounds drawn = geometry::boundsOf(geometry::Arc{a.centre, a.radius, a.startDegrees, a.sweepDegrees});
+        bounds.push_back({drawn.low, drawn.high});
+    }
+    return bounds;
+}
+
+// The square bounds of everything in the picture.
+Box boundsOfAll(const Picture& picture, const std::vector<Box>& arcBounds, const std::vector<TextShape>& texts) {
+    std::vector<Point> points;
+    for (const Segment& s : picture.segments) points.insert(points.end(), {s.from, s.to});
+    for (const Box& b : arcBounds) points.insert(points.end(), {b.low, b.high});
+    for (const FilledPolygon& f : picture.fills) points.insert(points.end(), f.points.begin(), f.points.end());
+    for (const TextShape& t : texts) points.insert(points.end(), {t.bounds.low, t.bounds.high});
+    return points.empty() ? Box{{1, 1}, {-1, -1}} : boundsOf(points);
+}
+
 // Whether the text meets any line, arc or arrowhead of the picture.
-bool meetsLines(const TextShape& text, const Picture& picture) {
+bool meetsLines(const TextShape& text, const Picture& picture, const std::vector<Box>& arcBounds) {
     for (const Segment& s : picture.segments)
         if (crossesSegment(text, s)) return true;
-    for (const Arc& a : picture.arcs)
-        if (crossesArc(text, a)) return true;
+    for (std::size_t i = 0; i < picture.arcs.size(); ++i)
+        if (!apart(arcBounds[i], text.bounds) && crossesArc(text, picture.arcs[i])) return true;
     for (const FilledPolygon& f : picture.fills)
         if (overFill(text, f)) return true;
     return false;
@@ -149,19 +164,24 @@ bool meetsTexts(const TextShape& text, const std::vector<TextShape>& others) {
     return std::any_of(others.begin(), others.end(), [&](const TextShape& other) { return tooClose(text, other); });
 }
 
-// Whether adding `added` to `drawn`, whose texts are measured as drawnTexts, makes a
-// collision that `drawn` alone does not have.
-bool collide(const Picture& drawn, const std::vector<TextShape>& drawnTexts, const Picture& added) {
+// Whether adding `added` to `drawn`, whose texts are measured as drawnTexts and its arcs'
+// bounds as drawnArcs, makes a collision that `drawn` alone does not have.
+bool collide(const Picture& drawn, const std::vector<TextShape>& drawnTexts, const std::vector<Box>& drawnArcs,
+             const Picture& added) {
     const std::vector<TextShape> addedTexts = shapesOf(added.texts);
+    const std::vector<Box> addedArcs = arcBoundsOf(added);
     for (std::size_t i = 0; i < addedTexts.size(); ++i) {
         const TextShape& text = addedTexts[i];
-        if (meetsLines(text, drawn) || meetsLines(text, added) || meetsTexts(text, drawnTexts)) return true;
+        if (meetsLines(text, drawn, drawnArcs) || meetsLines(text, added, addedArcs) || meetsTexts(text, drawnTexts))
+            return true;
         // Texts of the addition over each other.
         for (std::size_t j = i + 1; j < addedTexts.size(); ++j)
             if (tooClose(text, addedTexts[j])) return true;
     }
+    // Only the drawn texts within the addition's bounds can meet its lines.
+    const Box reach = boundsOfAll(added, addedArcs, addedTexts);
     for (const TextShape& text : drawnTexts)
-        if (meetsLines(text, added)) return true;
+        if (!apart(text.bounds, reach) && meetsLines(text, added, addedArcs)) return true;
     return false;
 }
 
@@ -173,14 +193,17 @@ TextShape::TextShape(const Text& t)
     : box(localBox(t)), spaced(spacedBox(t, box)), corners(box.corners()), spacedCorners(spaced.corners()),
       bounds(boundsOf(corners)), spacedBounds(boundsOf(spacedCorners)) {}
 
-DrawnIndex::DrawnIndex(const Picture& drawn) : drawn_(drawn), shapes_(shapesOf(drawn.texts)) {}
+DrawnIndex::DrawnIndex(const Picture& drawn)
+    : drawn_(drawn), shapes_(shapesOf(drawn.texts)), arcBounds_(arcBoundsOf(drawn)) {}
 
 void DrawnIndex::add(const Picture& added) {
     drawn_.add(added);
     for (const Text& t : added.texts) shapes_.emplace_back(t);
+    const std::vector<Box> arcs = arcBoundsOf(added);
+    arcBounds_.insert(arcBounds_.end(), arcs.begin(), arcs.end());
 }
 
-bool DrawnIndex::collidesWith(const Picture& added) const { return collide(drawn_, shapes_, added); }
+bool DrawnIndex::collidesWith(const Picture& added) const { return collide(drawn_, shapes_, arcBounds_, added); }
 
 std::vector<Point> textBox(const Text& text) {
     const std::array<Point, 4> corners = localBox(text).corners();
@@ -190,14 +213,18 @@ std::vector<Point> textBox(const Text& text) {
 std::vector<std::string> collisionsIn(const Picture& picture) {
     std::vector<std::string> found;
     const std::vector<TextShape> shapes = shapesOf(picture.texts);
+    const std::vector<Box> arcBounds = arcBoundsOf(picture);
     for (std::size_t i = 0; i < picture.texts.size(); ++i) {
         const Text& text = picture.texts[i];
         const TextShape& shape = shapes[i];
         if (std::any_of(picture.segments.begin(), picture.segments.end(),
                         [&](const Segment& s) { return crossesSegment(shape, s); }))
             found.push_back(named(text) + " crossed by a line");
-        if (std::any_of(picture.arcs.begin(), picture.arcs.end(), [&](const Arc& a) { return crossesArc(shape, a); }))
-            found.push_back(named(text) + " crossed by an arc");
+        for (std::size_t k = 0; k < picture.arcs.size(); ++k)
+            if (!apart(arcBounds[k], shape.bounds) && crossesArc(shape, picture.arcs[k])) {
+                found.push_back(named(text) + " crossed by an arc");
+                break;
+            }
         if (std::any_of(picture.fills.begin(), picture.fills.end(),
                         [&](const FilledPolygon& f) { return overFill(shape, f); }))
             found.push_back(named(text) + " over an arrowhead");
@@ -207,6 +234,8 @@ std::vector<std::string> collisionsIn(const Picture& picture) {
     return found;
 }
 
-bool collidesWith(const Picture& drawn, const Picture& added) { return collide(drawn, shapesOf(drawn.texts), added); }
+bool collidesWith(const Picture& drawn, const Picture& added) {
+    return collide(drawn, shapesOf(drawn.texts), arcBoundsOf(drawn), added);
+}
 
 }  // namespace veldrin::drawing

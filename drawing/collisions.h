@@ -57,6 +57,7 @@ public:
 private:
     Picture drawn_;
     std::vector<TextShape> shapes_;
+    std::vector<Box> arcBounds_;
 };
 
 // The corners of a text's box, counter-clockwise from the baseline's start.

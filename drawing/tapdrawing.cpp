@@ -119,6 +119,9 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             // before any section is built.
             const Box general = extentOf(drawing.generalOnSheet());
             if (!laidOutOnSheet(drawing, {general})) continue;
+            // A general view crowded by itself stays crowded beside any section, so at this
+            // scale only the first section that fits is tried, for the least crowded one.
+            const bool crowdedByItself = !collisionsIn(drawing.generalOnSheet()).empty();
             for (const DrawingScale& sectionScale : drawingScales()) {
                 if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor) continue;
                 drawing.sectionScale = sectionScale;
@@ -135,6 +138,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                     fewest = collisions;
                 }
                 scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
+                if (crowdedByItself) break;
             }
         }
     }
