@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <span>
+
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
+using geometry::kDegree;
+
 // Arcs are checked as chords this many degrees long.
 constexpr double kArcStep = 2;
 // Two numbers closer than this along their baselines read as one ("10 60*"), so a text's

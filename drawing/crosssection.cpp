@@ -3,30 +3,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "drawing/hatching.h"
 #include "drawing/placement.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
+using geometry::angleOf;
+using geometry::minus;
+using geometry::plus;
+using geometry::polar;
+using geometry::wrapped;
 using sheet::Field;
 
-constexpr double kDegree = std::numbers::pi / 180;
 // Where the first flute's deepest point lies, in degrees: low on the left, so that the
 // core diameter's dimension runs clear of the centre lines and reads upwards.
 constexpr double kFirstFluteBottom = 210;
 // The hatching's outline follows the arcs in steps of this many degrees.
 constexpr double kHatchingStep = 3;
-
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point polar(double radius, double degrees) {
-    return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
-}
-double angleOf(Point a) { return std::atan2(a.y, a.x) / kDegree; }
-double wrapped(double degrees) { return std::remainder(degrees, 360.0); }
 
 // The picture's arcs run counter-clockwise; a clockwise arc of the model is the same arc
 // started from its other end.

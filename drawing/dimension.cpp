@@ -2,28 +2,28 @@
 #include "drawing/dimension.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "drawing/drawnnumber.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point times(Point a, double k) { return {a.x * k, a.y * k}; }
-double length(Point a) { return std::hypot(a.x, a.y); }
-Point unitOf(Point a) { return times(a, 1 / length(a)); }
-Point leftNormal(Point direction) { return {-direction.y, direction.x}; }
-Point atAngle(double degrees) { return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)}; }
+using geometry::angleOf;
+using geometry::atAngle;
+using geometry::kDegree;
+using geometry::leftNormal;
+using geometry::length;
+using geometry::minus;
+using geometry::plus;
+using geometry::times;
+using geometry::unitOf;
 
 // Text runs along a line but never upside down: directions to the left turn round, and
 // a vertical or nearly vertical text reads from the bottom up (ГОСТ 2.307: from the
 // right).
 double readableAngle(Point direction) {
-    double angle = std::atan2(direction.y, direction.x) / kDegree;
+    double angle = angleOf(direction);
     if (angle > 90.0001) angle -= 180;
     if (angle <= -85) angle += 180;
     return angle;

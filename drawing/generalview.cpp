@@ -6,13 +6,13 @@
 #include <numbers>
 
 #include "drawing/placement.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
+using geometry::kDegree;
 using sheet::Field;
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 // The picture's arcs run counter-clockwise; a clockwise arc of the model is the same arc
 // started from its other end.
@@ -119,8 +119,7 @@ private:
     // angular width, following the lead cone; the flute ends in a half circle before the
     // thread's end, where the grinding wheel runs out.
     void drawFlute() {
-        const double landDegrees = 2 * std::asin(t_.landWidth / t_.d) / kDegree;
-        const double halfFlute = (360.0 / t_.z - landDegrees) / 2 * kDegree;
+        const double halfFlute = geometry::fluteHalfWidthDegrees(t_) * kDegree;
         const double sine = std::sin(std::min(halfFlute, std::numbers::pi / 2));
         const double edge = t_.d / 2 * sine;
         const double end = threadEnd_ - edge;
@@ -293,7 +292,7 @@ private:
             offer(std::vector<Dimension>{dim});
             return;
         }
-        const double span = std::hypot(dim.to.x - dim.from.x, dim.to.y - dim.from.y);
+        const double span = geometry::length(geometry::minus(dim.to, dim.from));
         const double beyond = (approximateTextWidth(dim.label(), a_.textHeight()) / 2 + 3 * a_.unit) / span;
         offer(alongItsLine(dim, {0.5, 0.3, 0.7, 1 + beyond, -beyond}));
     }

@@ -26,8 +26,7 @@ using sheet::Field;
 using test::calculated;
 using test::Design;
 using test::Inputs;
-
-const std::string kDate = "17.12.2026";
+using test::kDate;
 
 bool inside(Box inner, Box outer) {
     constexpr double kTolerance = 1e-9;
@@ -240,9 +239,8 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
     for (bool fine : {false, true})
         for (const standards::SeriesSize& size : standards::seriesSizes(fine))
             for (std::string_view flute : sheet::choice::kFluteShapes) {
-                const Design design = calculated({{Field::Edit2, calc::numberToText(size.diameter, ',')},
-                                                  {Field::ComboBox3, calc::numberToText(size.pitch, ',')},
-                                                  {Field::ComboBox9, std::string(flute)}});
+                const Design design = calculated(
+                    test::thread(calc::numberToText(size.diameter, ','), calc::numberToText(size.pitch, ','), flute));
                 if (design.state.outcome != calc::CalculationOutcome::Complete) continue;
                 std::optional<TapDrawing> drawing;
                 try {

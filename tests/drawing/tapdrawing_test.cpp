@@ -20,8 +20,7 @@ using sheet::Field;
 using test::calculated;
 using test::Design;
 using test::Inputs;
-
-const std::string kDate = "17.12.2026";
+using test::kDate;
 
 struct Case {
     const char* name;
@@ -169,9 +168,7 @@ TEST(Scale, LargestStandardScaleThatFits) {
         SCOPED_TRACE(std::string("M") + row.size + "x" + row.pitch);
         for (const char* profile : {"2х-радиусная", ""}) {
             SCOPED_TRACE(profile);
-            Inputs inputs{{Field::Edit2, row.size}, {Field::ComboBox3, row.pitch}};
-            if (*profile) inputs.push_back({Field::ComboBox9, profile});
-            const Design design = calculated(inputs);
+            const Design design = calculated(test::thread(row.size, row.pitch, profile));
             const TapDrawing drawing = tapDrawing(design.sheet, design.state, ',', kDate);
             EXPECT_EQ(drawing.format.name, "А3");
             EXPECT_EQ(drawing.scale.text, row.scale);
