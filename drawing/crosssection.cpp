@@ -49,7 +49,7 @@ public:
         for (const auto& alternatives : candidates_) placement.placeTogether(alternatives);
         placement.settle();
         section_.dimensions = placement.placed();
-        drawNotes();
+        drawToothCount();
         return section_;
     }
 
@@ -77,19 +77,16 @@ private:
         p.texts.push_back({{0, rho() + 8 * u}, title_, 1.4 * a_.textHeight(), 0, TextAnchor::Middle});
     }
 
-    // The notes under the section, below its lowest line or placed number.
-    void drawNotes() {
+    // The number of teeth under the section, below its lowest line or placed number. The
+    // staggered teeth are a technical requirement, written with the others (ЕСКД keeps
+    // such text out of the views).
+    void drawToothCount() {
         const double u = a_.unit;
         Picture& p = section_.picture;
         Picture all = p;
         for (const Dimension& d : section_.dimensions) all.add(graphicsOf(d, a_));
-        double y = std::min(-rho() - 14 * u, extentOf(all).low.y - 1.5 * a_.textHeight());
+        const double y = std::min(-rho() - 14 * u, extentOf(all).low.y - 1.5 * a_.textHeight());
         p.texts.push_back({{0, y}, "z = " + t_.textOf(Field::Edit22), a_.textHeight(), 0, TextAnchor::Middle});
-        if (t_.staggeredTeeth) {
-            y -= 2 * a_.textHeight();
-            p.texts.push_back({{0, y}, "Шахматное расположение калибрующих зубьев", a_.textHeight(), 0,
-                               TextAnchor::Middle});
-        }
     }
 
     Dimension fieldDimension(DimensionKind kind, Field field, std::string symbol) const {

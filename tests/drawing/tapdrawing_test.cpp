@@ -122,12 +122,16 @@ TEST_P(EveryDesign, NeckAndUndercutExactlyOnTheReportsConditions) {
     for (Field undercut : {Field::Edit12, Field::Edit13}) EXPECT_EQ(find(undercut) != nullptr, d < 4);
 }
 
-TEST_P(EveryDesign, StaggeredTeethNoteFollowsTheFlag) {
-    const auto& texts = drawing_.section.picture.texts;
-    const bool noted = std::any_of(texts.begin(), texts.end(), [](const Text& t) {
-        return t.text == "Шахматное расположение калибрующих зубьев";
+// The staggered teeth are said once, as a technical requirement, and not again in a note
+// under the section.
+TEST_P(EveryDesign, StaggeredTeethAreARequirementOnly) {
+    for (const Picture& view : drawing_.viewsOnSheet())
+        for (const Text& t : view.texts) EXPECT_EQ(t.text.find("ахматн"), std::string::npos) << t.text;
+    const auto& lines = drawing_.requirementLines;
+    const bool required = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Калибрующие зубья расположить в шахматном порядке.") != std::string::npos;
     });
-    EXPECT_EQ(noted, design_.sheet.checked());
+    EXPECT_EQ(required, design_.sheet.checked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, EveryDesign, ::testing::ValuesIn(kCases),
