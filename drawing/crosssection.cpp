@@ -3,30 +3,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "drawing/hatching.h"
 #include "drawing/placement.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
+using geometry::angleOf;
+using geometry::minus;
+using geometry::plus;
+using geometry::polar;
+using geometry::wrapped;
 using sheet::Field;
 
-constexpr double kDegree = std::numbers::pi / 180;
 // Where the first flute's deepest point lies, in degrees: low on the left, so that the
 // core diameter's dimension runs clear of the centre lines and reads upwards.
 constexpr double kFirstFluteBottom = 210;
 // The hatching's outline follows the arcs in steps of this many degrees.
 constexpr double kHatchingStep = 3;
-
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point polar(double radius, double degrees) {
-    return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
-}
-double angleOf(Point a) { return std::atan2(a.y, a.x) / kDegree; }
-double wrapped(double degrees) { return std::remainder(degrees, 360.0); }
 
 // The picture's arcs run counter-clockwise; a clockwise arc of the model is the same arc
 // started from its other end.
@@ -53,7 +49,7 @@ public:
         for (const auto& alternatives : candidates_) placement.placeTogether(alternatives);
         placement.settle();
         section_.dimensions = placement.placed();
-        drawNotes();
+        drawToothCount();
         return section_;
     }
 
@@ -81,19 +77,16 @@ private:
         p.texts.push_back({{0, rho() + 8 * u}, title_, 1.4 * a_.textHeight(), 0, TextAnchor::Middle});
     }
 
-    // The notes under the section, below its lowest line or placed number.
-    void drawNotes() {
+    // The number of teeth under the section, below its lowest line or placed number. The
+    // staggered teeth are a technical requirement, written with the others (ЕСКД keeps
+    // such text out of the views).
+    void drawToothCount() {
         const double u = a_.unit;
         Picture& p = section_.picture;
         Picture all = p;
         for (const Dimension& d : section_.dimensions) all.add(graphicsOf(d, a_));
-        double y = std::min(-rho() - 14 * u, extentOf(all).low.y - 1.5 * a_.textHeight());
+        const double y = std::min(-rho() - 14 * u, extentOf(all).low.y - 1.5 * a_.textHeight());
         p.texts.push_back({{0, y}, "z = " + t_.textOf(Field::Edit22), a_.textHeight(), 0, TextAnchor::Middle});
-        if (t_.staggeredTeeth) {
-            y -= 2 * a_.textHeight();
-            p.texts.push_back({{0, y}, "Шахматное расположение калибрующих зубьев", a_.textHeight(), 0,
-                               TextAnchor::Middle});
-        }
     }
 
     Dimension fieldDimension(DimensionKind kind, Field field, std::string symbol) const {
@@ -184,8 +177,11 @@ private:
         baseRadius.centre = base.centre;
         std::vector<Dimension> bases = onArcAt(baseRadius, base, {0.2, 0.4, 0.6, 0.8, 0.1, 0.9});
         baseRadius.leaderOutside = true;
-        const std::vector<Dimension> outside = onArcAt(baseRadius, base, {0.5, 0.3, 0.7});
-        bases.insert(bases.end(), outside.begin(), outside.end());
+        for (double beyond : {0.0, 8.0, 16.0}) {
+            baseRadius.leaderBeyond = beyond * u;
+            const std::vector<Dimension> outside = onArcAt(baseRadius, base, {0.5, 0.3, 0.7});
+            bases.insert(bases.end(), outside.begin(), outside.end());
+        }
         // R and r share the flute: they are placed together.
         std::vector<Dimension> backs;
 
@@ -196,6 +192,13 @@ private:
             // The back is convex: its leader stands outside the section.
             backRadius.leaderOutside = true;
             backs = onArcAt(backRadius, *back, {0.5, 0.3, 0.7, 0.15, 0.85});
+            // Where the section crowds its numbers, the leader runs on past them.
+            for (double beyond : {8.0, 16.0}) {
+                backRadius.leaderBeyond = beyond * u;
+                const std::vector<Dimension> farther = onArcAt(backRadius, *back, {0.5, 0.3, 0.7});
+                backs.insert(backs.end(), farther.begin(), farther.end());
+            }
+            backRadius.leaderBeyond = 0;
             backRadius.leaderOutside = false;
             const std::vector<Dimension> inside = onArcAt(backRadius, *back, {0.5, 0.3, 0.7});
             backs.insert(backs.end(), inside.begin(), inside.end());

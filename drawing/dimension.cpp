@@ -2,28 +2,28 @@
 #include "drawing/dimension.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "drawing/drawnnumber.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
-
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point times(Point a, double k) { return {a.x * k, a.y * k}; }
-double length(Point a) { return std::hypot(a.x, a.y); }
-Point unitOf(Point a) { return times(a, 1 / length(a)); }
-Point leftNormal(Point direction) { return {-direction.y, direction.x}; }
-Point atAngle(double degrees) { return {std::cos(degrees * kDegree), std::sin(degrees * kDegree)}; }
+using geometry::angleOf;
+using geometry::atAngle;
+using geometry::kDegree;
+using geometry::leftNormal;
+using geometry::length;
+using geometry::minus;
+using geometry::plus;
+using geometry::times;
+using geometry::unitOf;
 
 // Text runs along a line but never upside down: directions to the left turn round, and
 // a vertical or nearly vertical text reads from the bottom up (ГОСТ 2.307: from the
 // right).
 double readableAngle(Point direction) {
-    double angle = std::atan2(direction.y, direction.x) / kDegree;
+    double angle = angleOf(direction);
     if (angle > 90.0001) angle -= 180;
     if (angle <= -85) angle += 180;
     return angle;
@@ -86,12 +86,13 @@ Picture radius(const Dimension& d, const Annotation& a) {
     const Point inward = times(unitOf(minus(d.centre, d.onArc)), d.leaderOutside ? -1 : 1);
     const std::string label = d.label();
     const double reach = approximateTextWidth(label, a.textHeight()) + a.arrowLength() + 2 * a.gap();
-    const Point end = plus(d.onArc, times(inward, reach));
+    const Point end = plus(d.onArc, times(inward, reach + d.leaderBeyond));
     p.segments.push_back({d.onArc, end, LineType::Thin});
     p.fills.push_back(arrowhead(d.onArc, times(inward, -1), a));
     const double angle = readableAngle(inward);
     const Point up = leftNormal(atAngle(angle));
-    const Point middle = plus(d.onArc, times(inward, a.arrowLength() + a.gap() + (reach - a.arrowLength()) / 2));
+    const Point middle =
+        plus(d.onArc, times(inward, a.arrowLength() + a.gap() + d.leaderBeyond + (reach - a.arrowLength()) / 2));
     p.texts.push_back({plus(middle, times(up, a.gap())), label, a.textHeight(), angle, TextAnchor::Middle});
     return p;
 }
@@ -130,6 +131,7 @@ Picture angle(const Dimension& d, const Annotation& a) {
 }  // namespace
 
 std::string Dimension::label() const {
+    if (formattedLabel) return *formattedLabel;
     if (!designation.empty()) return designation;
     const std::string& given = text.empty() ? symbol : text;
     std::string shown = (kind == DimensionKind::Angle ? drawnAngleText(given) : drawnSizeText(given)) +

@@ -46,6 +46,9 @@ struct Dimension {
     // Radius: the arc's centre and the point of the arc the arrow touches; a convex arc's
     // leader may stand outside it, pointing at the arc from away from the centre.
     bool leaderOutside = false;
+    // Radius: how much farther the leader runs before its number, to take the number out
+    // of a crowded region.
+    double leaderBeyond = 0;
     // Angle: the vertex, the first ray's direction and the sweep counter-clockwise.
     // Radius: the arc's centre and the point of the arc the arrow touches.
     Point centre;
@@ -61,6 +64,10 @@ struct Dimension {
     // What the dimension shows instead of its field's text: the thread's designation on
     // the thread's outer diameter (ГОСТ 2.311), "M16×2,5".
     std::string designation;
+
+    // The label as it was formatted once for all the placements of one dimension, so that
+    // trying each does not format the number again; label() formats it when unset.
+    std::optional<std::string> formattedLabel;
 
     // The field's text as the drawing shows it: numbers rounded, angles in degrees and
     // minutes, the sign of the kind in front.

@@ -2,11 +2,11 @@
 #include "drawing/drawingsheet.h"
 
 #include <algorithm>
-#include <array>
 
 #include "drawing/requirements.h"
 #include "drawing/threadtable.h"
 #include "drawing/titleblock.h"
+#include "drawing/viewlayout.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -23,32 +23,6 @@ void rectangle(Picture& p, Box b, LineType type) {
 }
 
 Box shrunk(Box b, double by) { return {{b.low.x + by, b.low.y + by}, {b.high.x - by, b.high.y - by}}; }
-
-// Places the general view (g) and the section (s), each a picture round its own origin,
-// in the region: beside each other with their axes on one line, or the section centred
-// under the general view.
-std::optional<Picture> placedIn(const Picture& general, const Picture& section, Box region, bool below) {
-    const Box g = extentOf(general);
-    const Box s = extentOf(section);
-    if (!below) {
-        const double width = g.width() + kViewGap + s.width();
-        const double high = std::max(g.high.y, s.high.y);
-        const double low = std::min(g.low.y, s.low.y);
-        if (width > region.width() || high - low > region.height()) return std::nullopt;
-        const double left = (region.low.x + region.high.x - width) / 2;
-        const double axis = (region.low.y + region.high.y) / 2 - (high + low) / 2;
-        Picture placed = transformed(general, 1, {left - g.low.x, axis});
-        placed.add(transformed(section, 1, {left + g.width() + kViewGap - s.low.x, axis}));
-        return placed;
-    }
-    const double height = g.height() + kViewGap + s.height();
-    if (std::max(g.width(), s.width()) > region.width() || height > region.height()) return std::nullopt;
-    const double top = (region.low.y + region.high.y + height) / 2;
-    const double middle = (region.low.x + region.high.x) / 2;
-    Picture placed = transformed(general, 1, {middle - (g.low.x + g.high.x) / 2, top - g.high.y});
-    placed.add(transformed(section, 1, {middle - (s.low.x + s.high.x) / 2, top - g.height() - kViewGap - s.high.y}));
-    return placed;
-}
 
 }  // namespace
 
@@ -67,23 +41,37 @@ SheetBlocks sheetBlocks(const TapDrawing& drawing) {
     return b;
 }
 
-// The views go above the column of blocks across the whole field, or beside it at the
-// field's full height; side by side first, as a tool's drawing reads best.
-std::optional<Picture> placedViews(const TapDrawing& drawing) {
-    const Box frame = drawing.format.frame();
+// The views in the free field between the frame and the blocks, each block kept a margin
+// away as the frame is.
+std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, const std::vector<Box>& views) {
     const SheetBlocks blocks = sheetBlocks(drawing);
-    const double column = std::min({blocks.title.low.x, blocks.requirements.low.x, blocks.threadTable.low.x});
-    const std::array<Box, 2> regions{
-        shrunk(Box{{frame.low.x, blocks.threadTable.high.y}, frame.high}, kMargin),
-        shrunk(Box{frame.low, {column, frame.high.y}}, kMargin),
-    };
-    const Picture general = drawing.generalOnSheet();
-    const Picture section = drawing.sectionOnSheet();
-    for (bool below : {false, true})
-        for (const Box& region : regions)
-            if (region.width() > 0 && region.height() > 0)
-                if (std::optional<Picture> placed = placedIn(general, section, region, below)) return placed;
-    return std::nullopt;
+    FreeField free;
+    free.field = shrunk(drawing.format.frame(), kMargin);
+    for (const Box& block : {blocks.title, blocks.requirements, blocks.threadTable})
+        free.blocks.push_back(shrunk(block, -kMargin));
+    free.gap = kViewGap;
+    return laidOut(views, free);
+}
+
+std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
+    const std::vector<Picture> views = drawing.viewsOnSheet();
+    std::vector<Box> extents;
+    extents.reserve(views.size());
+    for (const Picture& view : views) extents.push_back(extentOf(view));
+    const std::optional<std::vector<Point>> origins = laidOutOnSheet(drawing, extents);
+    if (!origins) return std::nullopt;
+    std::vector<Picture> placed;
+    placed.reserve(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) placed.push_back(transformed(views[i], 1, (*origins)[i]));
+    return placed;
+}
+
+std::optional<Picture> placedViews(const TapDrawing& drawing) {
+    const std::optional<std::vector<Picture>> views = viewsInPlace(drawing);
+    if (!views) return std::nullopt;
+    Picture placed;
+    for (const Picture& view : *views) placed.add(view);
+    return placed;
 }
 
 Picture sheetPicture(const TapDrawing& drawing) {

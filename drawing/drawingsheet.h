@@ -6,6 +6,7 @@
 // millimetres, the origin at the sheet's lower left corner.
 
 #include <optional>
+#include <vector>
 
 #include "drawing/picture.h"
 #include "drawing/tapdrawing.h"
@@ -27,8 +28,13 @@ struct SheetBlocks {
 };
 SheetBlocks sheetBlocks(const TapDrawing& drawing);
 
-// Both views placed on the sheet clear of the blocks, or nothing when they do not fit:
-// beside each other, or the section below the general view.
+// Where views of these extents, each round its own origin in sheet millimetres, stand on
+// the drawing's sheet clear of the blocks; nothing when one of them finds no place.
+std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, const std::vector<Box>& views);
+
+// The views placed on the sheet clear of the blocks, each on its own or all in one
+// picture, or nothing when they do not fit.
+std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing);
 std::optional<Picture> placedViews(const TapDrawing& drawing);
 
 Picture sheetPicture(const TapDrawing& drawing);

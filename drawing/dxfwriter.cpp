@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "drawing/linestyle.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -171,7 +171,7 @@ private:
 
     void text(const Text& t) {
         const int horizontal = t.anchor == TextAnchor::Start ? 0 : t.anchor == TextAnchor::Middle ? 1 : 2;
-        const double radians = t.angleDegrees * std::numbers::pi / 180;
+        const double radians = t.angleDegrees * geometry::kDegree;
         dxf_.writeText(out_,
                        DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height, t.widthFactor, 0, horizontal, 0,
                                    dxfText(t.text), "Standard", radians),

@@ -6,13 +6,13 @@
 #include <numbers>
 
 #include "drawing/placement.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
+using geometry::kDegree;
 using sheet::Field;
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 // The picture's arcs run counter-clockwise; a clockwise arc of the model is the same arc
 // started from its other end.
@@ -27,8 +27,9 @@ geometry::Arc mirroredArc(const geometry::Arc& a) {
 
 class Builder {
 public:
-    Builder(const TapSizes& sizes, const geometry::AxialProfile& profile, const Annotation& annotation)
-        : t_(sizes), profile_(profile), a_(annotation) {}
+    Builder(const TapSizes& sizes, const geometry::AxialProfile& profile, const Annotation& annotation,
+            const std::string& threadDesignation)
+        : t_(sizes), profile_(profile), a_(annotation), threadDesignation_(threadDesignation) {}
 
     GeneralView build() {
         const double u = a_.unit;
@@ -118,8 +119,7 @@ private:
     // angular width, following the lead cone; the flute ends in a half circle before the
     // thread's end, where the grinding wheel runs out.
     void drawFlute() {
-        const double landDegrees = 2 * std::asin(t_.landWidth / t_.d) / kDegree;
-        const double halfFlute = (360.0 / t_.z - landDegrees) / 2 * kDegree;
+        const double halfFlute = geometry::fluteHalfWidthDegrees(t_) * kDegree;
         const double sine = std::sin(std::min(halfFlute, std::numbers::pi / 2));
         const double edge = t_.d / 2 * sine;
         const double end = threadEnd_ - edge;
@@ -213,7 +213,11 @@ private:
         const double first = 10 * u;
         const double step = 8 * u;
         offer(lengthOf(fieldDimension({}, Field::Edit17, "L1", resultText(Field::Edit17)), 0, L1, first));
-        offer(lengthOf(fieldDimension({}, Field::Edit19, "Lk", resultText(Field::Edit19)), L1, Lr, first));
+        // The closed chain L1 + Lk = Lр: Lk, the part that follows from the other two, is
+        // the reference size (ГОСТ 2.307). Its asterisk is in the number when it is placed.
+        Dimension calibrating = fieldDimension({}, Field::Edit19, "Lk", resultText(Field::Edit19));
+        calibrating.reference = true;
+        offer(lengthOf(calibrating, L1, Lr, first));
         offer(lengthOf(fieldDimension({}, Field::Edit15, "Lр", resultText(Field::Edit15)), 0, Lr,
                                 first + step));
         offer(length(t_.overallLength, 0, L, first + 2 * step));
@@ -288,7 +292,7 @@ private:
             offer(std::vector<Dimension>{dim});
             return;
         }
-        const double span = std::hypot(dim.to.x - dim.from.x, dim.to.y - dim.from.y);
+        const double span = geometry::length(geometry::minus(dim.to, dim.from));
         const double beyond = (approximateTextWidth(dim.label(), a_.textHeight()) / 2 + 3 * a_.unit) / span;
         offer(alongItsLine(dim, {0.5, 0.3, 0.7, 1 + beyond, -beyond}));
     }
@@ -311,8 +315,11 @@ private:
         // calibrating part, d1 nearer the tip.
         const Dimension inner = diameterAt(DimensionKind::Diameter, Field::Edit40, "d1", resultText(Field::Edit40),
                                            L1 + 0.55 * Lk, t_.d1);
-        const Dimension outer = diameterAt(DimensionKind::Diameter, Field::Edit34, "d", resultText(Field::Edit34),
-                                           L1 + 0.8 * Lk, t_.d);
+        // ГОСТ 2.311: the thread is dimensioned by its designation on the outer diameter;
+        // the tap's own d, d2 and d1 with their limits stand in the thread table.
+        Dimension outer = diameterAt(DimensionKind::Diameter, Field::Edit34, "d", resultText(Field::Edit34),
+                                     L1 + 0.8 * Lk, t_.d);
+        outer.designation = threadDesignation_;
         std::vector<Dimension> inners, outers;
         for (double at : {0.55, 0.4, 0.7, 0.25, 0.15, 0.85}) {
             Dimension d = inner;
@@ -350,12 +357,17 @@ private:
             Dimension radius = fieldDimension(DimensionKind::Radius, Field::Edit8, "Rш", t_.neckRadius.text);
             radius.centre = neck_.centre;
             std::vector<Dimension> radii;
-            for (bool outside : {false, true})
-                for (double degrees : {240.0, 300.0, 210.0, 330.0, 270.0}) {
-                    radius.onArc = geometry::pointOnArc(neck_, degrees);
-                    radius.leaderOutside = outside;
-                    radii.push_back(radius);
-                }
+            // On the upper neck first, else on its mirror image below, where the lengths
+            // over the working part leave more room.
+            const geometry::Arc lowerNeck = mirroredArc(neck_);
+            for (const geometry::Arc* arc : {static_cast<const geometry::Arc*>(&neck_), &lowerNeck})
+                for (bool outside : {false, true})
+                    for (double degrees : {240.0, 300.0, 210.0, 330.0, 270.0}) {
+                        radius.centre = arc->centre;
+                        radius.onArc = geometry::pointOnArc(*arc, arc == &neck_ ? degrees : -degrees);
+                        radius.leaderOutside = outside;
+                        radii.push_back(radius);
+                    }
             offer(radii);
         }
     }
@@ -390,6 +402,7 @@ private:
     const TapSizes& t_;
     const geometry::AxialProfile& profile_;
     Annotation a_;
+    const std::string& threadDesignation_;
     GeneralView view_;
     geometry::Arc neck_;  // the neck's arc in the upper half, when there is a neck
     std::vector<std::vector<std::vector<Dimension>>> candidates_;  // per offer: groups placed together
@@ -399,8 +412,9 @@ private:
 
 }  // namespace
 
-GeneralView generalView(const TapSizes& sizes, const geometry::AxialProfile& profile, const Annotation& annotation) {
-    return Builder(sizes, profile, annotation).build();
+GeneralView generalView(const TapSizes& sizes, const geometry::AxialProfile& profile, const Annotation& annotation,
+                        const std::string& threadDesignation) {
+    return Builder(sizes, profile, annotation, threadDesignation).build();
 }
 
 }  // namespace veldrin::drawing

@@ -3,6 +3,7 @@
 // The tap's general view: the model's axial profile and its mirror image on a horizontal
 // axis, the lead cone's tip at x = 0, the shank's end at x = L; y up.
 
+#include <string>
 #include <vector>
 
 #include "drawing/dimension.h"
@@ -22,6 +23,8 @@ struct GeneralView {
     double sectionX = 0;   // where the section А-А is taken
 };
 
-GeneralView generalView(const TapSizes& sizes, const geometry::AxialProfile& profile, const Annotation& annotation);
+// The thread's designation stands on its outer diameter (ГОСТ 2.311), "M16×2,5".
+GeneralView generalView(const TapSizes& sizes, const geometry::AxialProfile& profile, const Annotation& annotation,
+                        const std::string& threadDesignation);
 
 }  // namespace veldrin::drawing

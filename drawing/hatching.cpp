@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -22,8 +23,8 @@ struct Span {
 Span insideBox(const Text& text, double margin, Point from, Point to) {
     const double width = approximateTextWidth(text.text, text.height);
     const double start = text.anchor == TextAnchor::Start ? 0 : text.anchor == TextAnchor::Middle ? -width / 2 : -width;
-    const double c = std::cos(text.angleDegrees * std::numbers::pi / 180);
-    const double s = std::sin(text.angleDegrees * std::numbers::pi / 180);
+    const Point direction = geometry::atAngle(text.angleDegrees);
+    const double c = direction.x, s = direction.y;
     const auto local = [&](Point p) {
         const double dx = p.x - text.at.x, dy = p.y - text.at.y;
         return Point{dx * c + dy * s - start, -dx * s + dy * c};

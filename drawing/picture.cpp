@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
+
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -66,8 +67,8 @@ Box extentOf(const Picture& picture) {
     for (const Text& t : picture.texts) {
         const double width = approximateTextWidth(t.text, t.height) * t.widthFactor;
         const double start = t.anchor == TextAnchor::Start ? 0 : t.anchor == TextAnchor::Middle ? -width / 2 : -width;
-        const double c = std::cos(t.angleDegrees * std::numbers::pi / 180);
-        const double s = std::sin(t.angleDegrees * std::numbers::pi / 180);
+        const Point direction = geometry::atAngle(t.angleDegrees);
+        const double c = direction.x, s = direction.y;
         for (double along : {start, start + width})
             for (double across : {-0.3 * t.height, 1.3 * t.height})
                 b.include({t.at.x + along * c - across * s, t.at.y + along * s + across * c});

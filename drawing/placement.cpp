@@ -8,12 +8,14 @@
 
 namespace veldrin::drawing {
 
-bool Placement::clearOf(const Picture& drawn, const std::vector<Dimension>& group) const {
-    Picture all = drawn;
+// Each member against what is drawn and against the members before it, so that the
+// drawing is never copied for a candidate.
+bool Placement::clearOf(const DrawnIndex& drawn, const std::vector<Dimension>& group) const {
+    Picture before;
     for (const Dimension& member : group) {
         const Picture graphics = graphicsOf(member, annotation_);
-        if (collidesWith(all, graphics)) return false;
-        all.add(graphics);
+        if (drawn.collidesWith(graphics) || collidesWith(before, graphics)) return false;
+        before.add(graphics);
     }
     return true;
 }
@@ -21,13 +23,18 @@ bool Placement::clearOf(const Picture& drawn, const std::vector<Dimension>& grou
 void Placement::placeTogether(const std::vector<std::vector<Dimension>>& alternatives) {
     if (alternatives.empty()) return;
     Offer offer{alternatives, 0, false};
+    // The alternatives place the same dimensions, so their labels are formatted once.
+    for (std::size_t k = 0; k < alternatives.front().size(); ++k) {
+        const std::string label = alternatives.front()[k].label();
+        for (std::vector<Dimension>& group : offer.alternatives) group[k].formattedLabel = label;
+    }
     for (std::size_t i = 0; i < alternatives.size(); ++i)
-        if (clearOf(drawn_, alternatives[i])) {
+        if (clearOf(drawn_, offer.alternatives[i])) {
             offer.chosen = i;
             offer.clear = true;
             break;
         }
-    for (const Dimension& member : alternatives[offer.chosen]) {
+    for (const Dimension& member : offer.alternatives[offer.chosen]) {
         drawn_.add(graphicsOf(member, annotation_));
         placed_.push_back(member);
     }
@@ -40,8 +47,8 @@ Picture Placement::graphicsOfGroup(const std::vector<Dimension>& group) const {
     return out;
 }
 
-Picture Placement::othersThan(std::size_t first, std::size_t second) const {
-    Picture drawn = base_;
+DrawnIndex Placement::othersThan(std::size_t first, std::size_t second) const {
+    DrawnIndex drawn = base_;
     for (std::size_t k = 0; k < offers_.size(); ++k)
         if (k != first && k != second) drawn.add(graphicsOfGroup(offers_[k].alternatives[offers_[k].chosen]));
     return drawn;
@@ -63,7 +70,7 @@ bool Placement::makeRoomFor(std::size_t i) {
         for (std::size_t k = 0; k < offers_.size() && blocking.size() <= kMostInTheWay; ++k)
             if (k != i && collidesWith(current[k], graphics)) blocking.push_back(k);
         if (blocking.empty() || blocking.size() > kMostInTheWay) continue;
-        Picture rest = base_;
+        DrawnIndex rest = base_;
         for (std::size_t k = 0; k < offers_.size(); ++k)
             if (k != i && std::find(blocking.begin(), blocking.end(), k) == blocking.end()) rest.add(current[k]);
         if (!clearOf(rest, group)) continue;
@@ -97,7 +104,7 @@ void Placement::settle() {
         for (std::size_t i = 0; i < offers_.size(); ++i) {
             Offer& offer = offers_[i];
             if (offer.clear) continue;
-            const Picture others = othersThan(i);
+            const DrawnIndex others = othersThan(i);
             for (std::size_t j = 0; j < offer.alternatives.size(); ++j)
                 if (clearOf(others, offer.alternatives[j])) {
                     moved = moved || j != offer.chosen;

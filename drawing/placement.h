@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "drawing/collisions.h"
 #include "drawing/dimension.h"
 #include "drawing/picture.h"
 
@@ -33,14 +34,14 @@ private:
         std::size_t chosen = 0;
         bool clear = false;
     };
-    bool clearOf(const Picture& drawn, const std::vector<Dimension>& group) const;
+    bool clearOf(const DrawnIndex& drawn, const std::vector<Dimension>& group) const;
     Picture graphicsOfGroup(const std::vector<Dimension>& group) const;
     // What is drawn and placed but for the offers first and second.
-    Picture othersThan(std::size_t first, std::size_t second) const;
+    DrawnIndex othersThan(std::size_t first, std::size_t second) const;
     bool makeRoomFor(std::size_t i);
 
-    Picture base_;
-    Picture drawn_;
+    DrawnIndex base_;
+    DrawnIndex drawn_;
     Annotation annotation_;
     std::vector<Dimension> placed_;
     std::vector<Offer> offers_;

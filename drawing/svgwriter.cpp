@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <numbers>
 #include <stdexcept>
 
 #include "drawing/linestyle.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -127,10 +127,7 @@ private:
         for (int i = 0; i < halves; ++i) {
             const double from = a.startDegrees + i * a.sweepDegrees / halves;
             const double sweep = a.sweepDegrees / halves;
-            const auto at = [&](double degrees) {
-                const double r = degrees * std::numbers::pi / 180;
-                return Point{a.centre.x + a.radius * std::cos(r), a.centre.y + a.radius * std::sin(r)};
-            };
+            const auto at = [&](double degrees) { return geometry::plus(a.centre, geometry::polar(a.radius, degrees)); };
             const Point start = at(from);
             const Point end = at(from + sweep);
             out_ += "<path d=\"M " + x(start) + " " + y(start) + " A " + number(a.radius) + " " + number(a.radius) +

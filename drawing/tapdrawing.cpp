@@ -12,7 +12,6 @@
 namespace veldrin::drawing {
 namespace {
 
-using sheet::Field;
 
 Dimension moved(Dimension d, Point by) {
     const auto move = [by](Point& p) { p = {p.x + by.x, p.y + by.y}; };
@@ -38,24 +37,15 @@ Picture withDimensions(const CrossSection& section, const Annotation& annotation
     return withDimensions(section.picture, section.dimensions, annotation, section.hatching);
 }
 
-// The closed chain L1 + Lk = Lр: Lk, the part that follows from the other two, is the
-// reference size.
-bool markReferenceSizes(std::vector<Dimension>& dimensions) {
-    const auto has = [&](sheet::Field f) {
-        return std::any_of(dimensions.begin(), dimensions.end(), [f](const Dimension& d) { return d.field == f; });
-    };
-    if (!has(Field::Edit17) || !has(Field::Edit15)) return false;
-    bool marked = false;
-    for (Dimension& d : dimensions)
-        if (d.field == Field::Edit19) d.reference = marked = true;
-    return marked;
-}
-
-// ГОСТ 2.311: a thread is dimensioned by its designation on the outer diameter; the
-// tap's own d, d2 and d1 with their limits stand in the thread table.
-void designateThread(std::vector<Dimension>& dimensions, const std::string& designation) {
-    for (Dimension& d : dimensions)
-        if (d.field == Field::Edit34) d.designation = designation;
+// The section at the general view's scale beside it, as the SVG and DXF files show the
+// views at true size: built once the sheet's scale is chosen.
+TapDrawing withTrueSizeSection(TapDrawing drawing, const std::string& title) {
+    const Annotation annotation{1 / drawing.scale.factor};
+    drawing.section = crossSection(drawing.sizes, annotation, title);
+    const Box general = extentOf(withDimensions(drawing.general.picture, drawing.general.dimensions, annotation));
+    const Box section = extentOf(withDimensions(drawing.section, annotation));
+    drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
+    return drawing;
 }
 
 }  // namespace
@@ -82,12 +72,13 @@ Picture TapDrawing::sectionOnSheet() const {
     return transformed(withDimensions(sheetSection, Annotation{1 / sectionScale.factor}), sectionScale.factor, {});
 }
 
-// The smaller sheet first, each at the largest standard scale at which both views and
-// their dimensions fit it beside the blocks; the section enlarged up to twice that where
-// it still fits, beside the general view or else below it. A candidate whose numbers a
-// line crosses or another text covers gives way to the next; only when none is clear
-// does the least crowded one stand. The dimensions' sizes depend on the scale, so each
-// candidate is built.
+std::vector<Picture> TapDrawing::viewsOnSheet() const { return {generalOnSheet(), sectionOnSheet()}; }
+
+// The smaller sheet first, each at the largest standard scale at which the views and
+// their dimensions fit its free field beside the blocks; the section enlarged up to
+// twice that, the larger first. A candidate whose numbers a line crosses or another text
+// covers gives way to the next; only when none is clear does the least crowded one
+// stand. The dimensions' sizes depend on the scale, so each candidate is built.
 TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                       const std::string& date) {
     TapDrawing drawing;
@@ -98,6 +89,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     drawing.title.date = date;
     drawing.threadTable = threadTable(sheet, state);
     const std::string plainTitle = "А\u2013А";
+    const std::string designation = threadDesignation(state);
     // The requirements differ only by the reference sizes' note, which the general view
     // at each scale decides; both are worded and wrapped once.
     const std::vector<std::string> withReference = requirementLines(technicalRequirements(sheet, state, true));
@@ -117,42 +109,40 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
             const Annotation annotation{1 / scale.factor};
             drawing.scale = scale;
-            drawing.general = generalView(drawing.sizes, drawing.profile, annotation);
-            const bool withReferenceSizes = markReferenceSizes(drawing.general.dimensions);
-            designateThread(drawing.general.dimensions, threadDesignation(state));
+            drawing.title.scale = std::string(scale.text);
+            drawing.general = generalView(drawing.sizes, drawing.profile, annotation, designation);
+            const bool withReferenceSizes =
+                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
+                            [](const Dimension& d) { return d.reference; });
             drawing.requirementLines = withReferenceSizes ? withReference : withoutReference;
-            const Box general =
-                extentOf(withDimensions(drawing.general.picture, drawing.general.dimensions, annotation));
-            // A general view wider or taller than the frame (ГОСТ 2.301: 20 mm from the left
-            // edge, 5 mm from the others) rules the scale out before any section is built.
-            if (general.width() * scale.factor > format.width - 25 || general.height() * scale.factor > format.height - 10)
-                continue;
-            drawing.section = crossSection(drawing.sizes, annotation, plainTitle);
-            const Box section = extentOf(withDimensions(drawing.section, annotation));
-            drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
+            // A general view that finds no place on the sheet by itself rules the scale out
+            // before any section is built.
+            const Box general = extentOf(drawing.generalOnSheet());
+            if (!laidOutOnSheet(drawing, {general})) continue;
+            // A general view crowded by itself stays crowded beside any section, so at this
+            // scale only the first section that fits is tried, for the least crowded one.
+            const bool crowdedByItself = !collisionsIn(drawing.generalOnSheet()).empty();
             for (const DrawingScale& sectionScale : drawingScales()) {
-                if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor ||
-                    drawing.sizes.d * sectionScale.factor > format.height)
-                    continue;
+                if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor) continue;
                 drawing.sectionScale = sectionScale;
                 const std::string title = sectionScale.factor == scale.factor
                                               ? plainTitle
                                               : plainTitle + " (" + std::string(sectionScale.text) + ")";
                 drawing.sheetSection = crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, title);
-                if (const std::optional<Picture> views = placedViews(drawing)) {
-                    drawing.title.scale = std::string(scale.text);
-                    const std::size_t collisions = collisionsIn(*views).size();
-                    if (collisions == 0) return drawing;
-                    if (!crowded || collisions < fewest) {
-                        crowded = drawing;
-                        fewest = collisions;
-                    }
-                    scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
+                const std::optional<Picture> views = placedViews(drawing);
+                if (!views) continue;
+                const std::size_t collisions = collisionsIn(*views).size();
+                if (collisions == 0) return withTrueSizeSection(drawing, plainTitle);
+                if (!crowded || collisions < fewest) {
+                    crowded = drawing;
+                    fewest = collisions;
                 }
+                scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
+                if (crowdedByItself) break;
             }
         }
     }
-    if (crowded) return *crowded;
+    if (crowded) return withTrueSizeSection(*crowded, plainTitle);
     throw calc::Refusal("метчик не помещается на листе А3 даже в масштабе " + std::string(drawingScales().back().text));
 }
 

@@ -49,6 +49,8 @@ struct TapDrawing {
     // millimetres round its own origin.
     Picture generalOnSheet() const;
     Picture sectionOnSheet() const;
+    // Every view as the sheet shows it, in the order they are laid out on the sheet.
+    std::vector<Picture> viewsOnSheet() const;
 };
 
 // Raises calc::Refusal with the reason before any "Расчет", after a failed one, or for

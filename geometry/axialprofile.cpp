@@ -2,14 +2,12 @@
 // The axial profile: the outline a lathe turns before the flutes are ground.
 
 #include <cmath>
-#include <numbers>
 
+#include "geometry/planevectors.h"
 #include "geometry/tapgeometry.h"
 
 namespace veldrin::geometry {
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 // A groove of radius `radius` with its bottom at height `bottom` and its middle at x,
 // turned between surfaces of heights leftSurface and rightSurface. Deeper than its radius

@@ -12,11 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "calc/numbertext.h"
 #include "calc/refusal.h"
+#include "geometry/planevectors.h"
 #include "geometry/tapgeometry.h"
 
 namespace veldrin::geometry {
@@ -24,19 +24,9 @@ namespace {
 
 using sheet::Field;
 
-constexpr double kDegree = std::numbers::pi / 180;
 // Relative slack for the checks that the section stays between the core and d.
 constexpr double kSlack = 1e-9;
 
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point times(Point a, double k) { return {a.x * k, a.y * k}; }
-double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-double length(Point a) { return std::hypot(a.x, a.y); }
-Point polar(double radius, double degrees) {
-    return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
-}
-double angleOf(Point a) { return std::atan2(a.y, a.x) / kDegree; }
 // The turn from one direction to another, counter-clockwise, in [0, 360).
 double turnTo(double from, double to) { return std::fmod(std::fmod(to - from, 360.0) + 360.0, 360.0); }
 
@@ -47,7 +37,7 @@ public:
     CrossSection build(double firstEdgeDegrees) {
         section_.outerRadius = t_.d / 2;
         section_.coreRadius = t_.coreDiameter / 2;
-        section_.landDegrees = 2 * std::asin(t_.landWidth / t_.d) / kDegree;
+        section_.landDegrees = landDegrees(t_);
         for (int k = 0; k < t_.z; ++k) addFlute(firstEdgeDegrees + k * pitch());
         for (const Curve& c : section_.outline) {
             if (farthestFromOrigin(c) > rho() * (1 + kSlack))
@@ -204,6 +194,10 @@ private:
 };
 
 }  // namespace
+
+double landDegrees(const TapSizes& sizes) { return 2 * std::asin(sizes.landWidth / sizes.d) / kDegree; }
+
+double fluteHalfWidthDegrees(const TapSizes& sizes) { return (360.0 / sizes.z - landDegrees(sizes)) / 2; }
 
 CrossSection crossSection(const TapSizes& sizes, double firstEdgeDegrees) {
     return Builder(sizes).build(firstEdgeDegrees);

@@ -3,14 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "geometry/planevectors.h"
 
 namespace veldrin::geometry {
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
-
-double distance(Point p) { return std::hypot(p.x, p.y); }
 
 // Whether the direction `degrees` from the arc's centre lies on its drawn part.
 bool passes(const Arc& arc, double degrees) {
@@ -25,8 +22,7 @@ Bounds pointBounds(Point a, Point b) {
 }  // namespace
 
 Point pointOnArc(const Arc& arc, double degrees) {
-    return {arc.centre.x + arc.radius * std::cos(degrees * kDegree),
-            arc.centre.y + arc.radius * std::sin(degrees * kDegree)};
+    return plus(arc.centre, polar(arc.radius, degrees));
 }
 
 Point startOf(const Curve& curve) {
@@ -57,26 +53,26 @@ Bounds boundsOf(const Curve& curve) {
 }
 
 double nearestToOrigin(const Curve& curve) {
-    double nearest = std::min(distance(startOf(curve)), distance(endOf(curve)));
+    double nearest = std::min(length(startOf(curve)), length(endOf(curve)));
     if (const Line* line = std::get_if<Line>(&curve)) {
         const Point along{line->to.x - line->from.x, line->to.y - line->from.y};
         const double span = along.x * along.x + along.y * along.y;
         if (span == 0) return nearest;
         const double t = -(line->from.x * along.x + line->from.y * along.y) / span;
-        if (t > 0 && t < 1) nearest = std::min(nearest, distance({line->from.x + t * along.x, line->from.y + t * along.y}));
+        if (t > 0 && t < 1) nearest = std::min(nearest, length({line->from.x + t * along.x, line->from.y + t * along.y}));
         return nearest;
     }
     const Arc& arc = std::get<Arc>(curve);
-    const double towardOrigin = std::atan2(-arc.centre.y, -arc.centre.x) / kDegree;
-    if (passes(arc, towardOrigin)) nearest = std::min(nearest, std::abs(distance(arc.centre) - arc.radius));
+    const double towardOrigin = angleOf({-arc.centre.x, -arc.centre.y});
+    if (passes(arc, towardOrigin)) nearest = std::min(nearest, std::abs(length(arc.centre) - arc.radius));
     return nearest;
 }
 
 double farthestFromOrigin(const Curve& curve) {
-    double farthest = std::max(distance(startOf(curve)), distance(endOf(curve)));
+    double farthest = std::max(length(startOf(curve)), length(endOf(curve)));
     if (const Arc* arc = std::get_if<Arc>(&curve)) {
-        const double awayFromOrigin = std::atan2(arc->centre.y, arc->centre.x) / kDegree;
-        if (passes(*arc, awayFromOrigin)) farthest = std::max(farthest, distance(arc->centre) + arc->radius);
+        const double awayFromOrigin = angleOf(arc->centre);
+        if (passes(*arc, awayFromOrigin)) farthest = std::max(farthest, length(arc->centre) + arc->radius);
     }
     return farthest;
 }

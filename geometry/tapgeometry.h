@@ -55,6 +55,11 @@ struct CrossSection {
     double landDegrees = 0;     // the angle a land of chord F takes on d
 };
 
+// The angle a land of chord F takes on d, and half the angle a flute takes between two
+// lands: the one measure of a flute's width that the section and the general view share.
+double landDegrees(const TapSizes& sizes);
+double fluteHalfWidthDegrees(const TapSizes& sizes);
+
 // The relief of the lead's teeth: behind each cutting edge the crest falls along an
 // Archimedean spiral by Kр over one land pitch; the calibrating part's teeth are relieved
 // by Кк where the sheet gives it, over the extent the sheet names.

@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <set>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "calc/refusal.h"
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/tapdrawing.h"
-#include "tests/drawing/crowdeddrawings.h"
 #include "tests/geometry/seriesdesigns.h"
 
 namespace veldrin::drawing {
@@ -46,12 +44,28 @@ TEST(CollisionCheck, FindsALineThroughANumberAndTextsOverEachOther) {
     EXPECT_TRUE(collisionsIn(texts).empty());
 }
 
-// Every drawing of the series keeps its numbers clear, but for the known crowded ones,
-// which must still be crowded: one that has become clear is taken off the list.
-TEST(EverySeriesDrawing, HasNoCollisionsButTheKnownCrowdedOnes) {
-    const std::set<std::string_view> known(test::kCrowdedDrawings.begin(), test::kCrowdedDrawings.end());
-    std::set<std::string> crowded;
-    int drawn = 0, refused = 0;
+// Two numbers on one line a blank apart read as one number ("10 60*"); they are held
+// apart by about a blank and a half of the font.
+TEST(CollisionCheck, NumbersOnOneLineKeepApart) {
+    const double height = 3.5;
+    const double width = approximateTextWidth("10", height);
+    for (const auto& [gap, tooClose] : {std::pair{0.3 * height, true}, std::pair{1.2 * height, false}}) {
+        Picture p;
+        p.texts.push_back({{0, 0}, "10", height, 0, TextAnchor::Start});
+        p.texts.push_back({{width + gap, 0}, "60*", height, 0, TextAnchor::Start});
+        EXPECT_EQ(collisionsIn(p).size(), tooClose ? 1u : 0u) << gap;
+        // Whether the second is added to the first or stands with it from the start.
+        Picture first = p;
+        first.texts.pop_back();
+        Picture second = p;
+        second.texts.erase(second.texts.begin());
+        EXPECT_EQ(collidesWith(first, second), tooClose) << gap;
+    }
+}
+
+// Every drawing of the series keeps its numbers clear.
+TEST(EverySeriesDrawing, HasNoCollisions) {
+    int drawn = 0, refused = 0, crowded = 0;
     test::forEachSeriesShape([&](const test::SeriesDesign& design) {
         TapDrawing drawing;
         try {
@@ -64,14 +78,10 @@ TEST(EverySeriesDrawing, HasNoCollisionsButTheKnownCrowdedOnes) {
         const std::optional<Picture> views = placedViews(drawing);
         ASSERT_TRUE(views) << design.name;
         const std::vector<std::string> collisions = collisionsIn(*views);
-        if (collisions.empty()) return;
-        crowded.insert(design.name);
-        if (known.contains(design.name)) return;
+        crowded += !collisions.empty();
         for (const std::string& collision : collisions) ADD_FAILURE() << design.name << ": " << collision;
     });
-    for (const std::string_view name : known)
-        EXPECT_TRUE(crowded.contains(std::string(name))) << name << " is clear now: take it off the list";
-    std::cout << drawn << " drawn, " << refused << " refused, " << crowded.size() << " crowded\n";
+    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded\n";
     EXPECT_GT(drawn, 1000);
 }
 

@@ -4,6 +4,7 @@
 // with the decimal comma.
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,17 @@ struct Design {
 };
 
 using Inputs = std::vector<std::pair<sheet::Field, std::string>>;
+
+// The title block's date in every drawing the tests make.
+inline const std::string kDate = "17.12.2026";
+
+// A thread by its diameter and pitch as typed, with the flute profile picked (the
+// window's own when empty).
+inline Inputs thread(const std::string& diameter, const std::string& pitch, std::string_view flute = {}) {
+    Inputs inputs{{sheet::Field::Edit2, diameter}, {sheet::Field::ComboBox3, pitch}};
+    if (!flute.empty()) inputs.push_back({sheet::Field::ComboBox9, std::string(flute)});
+    return inputs;
+}
 
 inline Design calculated(const Inputs& inputs) {
     Design design;

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/numbertext.h"
 #include "designs.h"
@@ -25,8 +26,7 @@ using sheet::Field;
 using test::calculated;
 using test::Design;
 using test::Inputs;
-
-const std::string kDate = "17.12.2026";
+using test::kDate;
 
 bool inside(Box inner, Box outer) {
     constexpr double kTolerance = 1e-9;
@@ -190,14 +190,14 @@ TEST_P(EverySheet, FormatByTheTapsSizeAndNothingOverlapsTheBlocks) {
     EXPECT_GE(drawing.scale.factor, drawing.format.smallestScale);
     const SheetBlocks blocks = sheetBlocks(drawing);
     const Box frame = drawing.format.frame();
-    const std::optional<Picture> views = placedViews(drawing);
+    const std::optional<std::vector<Picture>> views = viewsInPlace(drawing);
     ASSERT_TRUE(views);
-    const Box viewsBox = extentOf(*views);
-    EXPECT_TRUE(inside(viewsBox, frame));
-    for (Box block : {blocks.title, blocks.requirements, blocks.threadTable}) {
-        EXPECT_TRUE(inside(block, frame));
-        EXPECT_FALSE(overlap(viewsBox, block));
+    for (const Picture& view : *views) {
+        const Box viewBox = extentOf(view);
+        EXPECT_TRUE(inside(viewBox, frame));
+        for (Box block : {blocks.title, blocks.requirements, blocks.threadTable}) EXPECT_FALSE(overlap(viewBox, block));
     }
+    for (Box block : {blocks.title, blocks.requirements, blocks.threadTable}) EXPECT_TRUE(inside(block, frame));
     EXPECT_FALSE(overlap(blocks.title, blocks.requirements));
     EXPECT_FALSE(overlap(blocks.requirements, blocks.threadTable));
     // Every text of the requirements keeps to its block.
@@ -239,9 +239,8 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
     for (bool fine : {false, true})
         for (const standards::SeriesSize& size : standards::seriesSizes(fine))
             for (std::string_view flute : sheet::choice::kFluteShapes) {
-                const Design design = calculated({{Field::Edit2, calc::numberToText(size.diameter, ',')},
-                                                  {Field::ComboBox3, calc::numberToText(size.pitch, ',')},
-                                                  {Field::ComboBox9, std::string(flute)}});
+                const Design design = calculated(
+                    test::thread(calc::numberToText(size.diameter, ','), calc::numberToText(size.pitch, ','), flute));
                 if (design.state.outcome != calc::CalculationOutcome::Complete) continue;
                 std::optional<TapDrawing> drawing;
                 try {
@@ -255,10 +254,11 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
                                          calc::numberToText(size.pitch, ',') + " " + std::string(flute);
                 const SheetBlocks blocks = sheetBlocks(*drawing);
                 const Box frame = drawing->format.frame();
-                const std::optional<Picture> views = placedViews(*drawing);
+                const std::optional<std::vector<Picture>> views = viewsInPlace(*drawing);
                 ASSERT_TRUE(views) << name;
-                const Box viewsBox = extentOf(*views);
-                EXPECT_TRUE(inside(viewsBox, frame)) << name;
+                std::vector<Box> viewBoxes;
+                for (const Picture& view : *views) viewBoxes.push_back(extentOf(view));
+                for (Box viewBox : viewBoxes) EXPECT_TRUE(inside(viewBox, frame)) << name;
                 const std::array<std::pair<Box, Picture>, 3> parts{{
                     {blocks.title, titleBlockPicture(drawing->title, {blocks.title.high.x, blocks.title.low.y})},
                     {blocks.requirements, requirementsPicture(drawing->requirementLines,
@@ -266,7 +266,7 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
                     {blocks.threadTable, threadTablePicture(drawing->threadTable, blocks.threadTable.high)},
                 }};
                 for (const auto& [box, picture] : parts) {
-                    EXPECT_FALSE(overlap(viewsBox, box)) << name;
+                    for (Box viewBox : viewBoxes) EXPECT_FALSE(overlap(viewBox, box)) << name;
                     EXPECT_TRUE(inside(box, frame)) << name;
                     EXPECT_TRUE(inside(extentOf(picture), box)) << name;
                 }

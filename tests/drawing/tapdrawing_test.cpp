@@ -20,8 +20,7 @@ using sheet::Field;
 using test::calculated;
 using test::Design;
 using test::Inputs;
-
-const std::string kDate = "17.12.2026";
+using test::kDate;
 
 struct Case {
     const char* name;
@@ -123,12 +122,16 @@ TEST_P(EveryDesign, NeckAndUndercutExactlyOnTheReportsConditions) {
     for (Field undercut : {Field::Edit12, Field::Edit13}) EXPECT_EQ(find(undercut) != nullptr, d < 4);
 }
 
-TEST_P(EveryDesign, StaggeredTeethNoteFollowsTheFlag) {
-    const auto& texts = drawing_.section.picture.texts;
-    const bool noted = std::any_of(texts.begin(), texts.end(), [](const Text& t) {
-        return t.text == "Шахматное расположение калибрующих зубьев";
+// The staggered teeth are said once, as a technical requirement, and not again in a note
+// under the section.
+TEST_P(EveryDesign, StaggeredTeethAreARequirementOnly) {
+    for (const Picture& view : drawing_.viewsOnSheet())
+        for (const Text& t : view.texts) EXPECT_EQ(t.text.find("ахматн"), std::string::npos) << t.text;
+    const auto& lines = drawing_.requirementLines;
+    const bool required = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Калибрующие зубья расположить в шахматном порядке.") != std::string::npos;
     });
-    EXPECT_EQ(noted, design_.sheet.checked());
+    EXPECT_EQ(required, design_.sheet.checked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, EveryDesign, ::testing::ValuesIn(kCases),
@@ -149,11 +152,11 @@ TEST(Extent, CountsAnArcByItsDrawnPart) {
     EXPECT_NEAR(extentOf(p).high.x, 10, 1e-12);
 }
 
-// The two flute profiles differ only by the back of the flute, so they get the same
-// largest scales; the two-radius one got a smaller one while its back radius counted as
-// a whole circle. M24×3 is on A3 at 1:1: at 2:1 its general view with its dimensions is
-// about 300 × 107 mm, too wide for the room beside the blocks and too tall for the
-// 99 mm above them. M6×1 fits at 5:1 but crowds its numbers there, so it gets 2,5:1.
+// The largest standard scale whose views fit the sheet's free field beside the blocks,
+// the same for both flute profiles (they differ only by the flute's back). M16×2,5 fits
+// at 2:1 along the top, its section beside it at 4:1; M24×3 at 2:1 is about 300 × 140 mm
+// with its dimensions, too tall for the room above the blocks and too wide beside them,
+// so it is 1:1; M4×0,7 fits at 10:1 and M52×5 at 1:2.
 TEST(Scale, LargestStandardScaleThatFits) {
     struct Row {
         const char* size;
@@ -162,18 +165,14 @@ TEST(Scale, LargestStandardScaleThatFits) {
         const char* sectionScale;
     };
     const Row rows[] = {
-        {"24", "3", "1:1", "2:1"},
-        {"16", "2", "2:1", "4:1"},
-        {"12", "1,75", "2,5:1", "5:1"},
-        {"6", "1", "2,5:1", "5:1"},
+        {"4", "0,7", "10:1", "20:1"},   {"6", "1", "5:1", "10:1"},   {"12", "1,75", "2,5:1", "5:1"},
+        {"16", "2,5", "2:1", "4:1"},    {"24", "3", "1:1", "2:1"},   {"52", "5", "1:2", "1:1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("M") + row.size + "x" + row.pitch);
         for (const char* profile : {"2х-радиусная", ""}) {
             SCOPED_TRACE(profile);
-            Inputs inputs{{Field::Edit2, row.size}, {Field::ComboBox3, row.pitch}};
-            if (*profile) inputs.push_back({Field::ComboBox9, profile});
-            const Design design = calculated(inputs);
+            const Design design = calculated(test::thread(row.size, row.pitch, profile));
             const TapDrawing drawing = tapDrawing(design.sheet, design.state, ',', kDate);
             EXPECT_EQ(drawing.format.name, "А3");
             EXPECT_EQ(drawing.scale.text, row.scale);
