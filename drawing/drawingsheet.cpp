@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drawing/freeroom.h"
 #include "drawing/requirements.h"
 #include "drawing/threadtable.h"
 #include "drawing/titleblock.h"
@@ -79,10 +80,15 @@ std::optional<Picture> placedViews(const TapDrawing& drawing) {
     };
     const Picture general = drawing.generalOnSheet();
     const Picture section = drawing.sectionOnSheet();
+    const std::optional<Picture> lead = drawing.leadOnSheet();
     for (bool below : {false, true})
         for (const Box& region : regions)
             if (region.width() > 0 && region.height() > 0)
-                if (std::optional<Picture> placed = placedIn(general, section, region, below)) return placed;
+                if (std::optional<Picture> placed = placedIn(general, section, region, below))
+                    // Section Б-Б takes the room the other two leave.
+                    if (!lead || placeInFreeRoom(*placed, *lead, {blocks.title, blocks.requirements, blocks.threadTable},
+                                                 shrunk(frame, kMargin), kMargin))
+                        return placed;
     return std::nullopt;
 }
 

@@ -38,6 +38,10 @@ Picture withDimensions(const CrossSection& section, const Annotation& annotation
     return withDimensions(section.picture, section.dimensions, annotation, section.hatching);
 }
 
+Picture withDimensions(const LeadView& lead, const Annotation& annotation) {
+    return withDimensions(lead.picture, lead.dimensions, annotation, lead.hatching);
+}
+
 // The closed chain L1 + Lk = Lр: Lk, the part that follows from the other two, is the
 // reference size.
 bool markReferenceSizes(std::vector<Dimension>& dimensions) {
@@ -63,6 +67,8 @@ void designateThread(std::vector<Dimension>& dimensions, const std::string& desi
 std::vector<Dimension> TapDrawing::dimensions() const {
     std::vector<Dimension> all = general.dimensions;
     for (const Dimension& d : section.dimensions) all.push_back(moved(d, sectionCentre));
+    if (lead)
+        for (const Dimension& d : lead->dimensions) all.push_back(moved(d, leadCentre));
     return all;
 }
 
@@ -70,6 +76,7 @@ Picture TapDrawing::views() const {
     const Annotation annotation{1 / scale.factor};
     Picture out = withDimensions(general.picture, general.dimensions, annotation);
     out.add(transformed(withDimensions(section, annotation), 1, sectionCentre));
+    if (lead) out.add(transformed(withDimensions(*lead, annotation), 1, leadCentre));
     return out;
 }
 
@@ -80,6 +87,11 @@ Picture TapDrawing::generalOnSheet() const {
 
 Picture TapDrawing::sectionOnSheet() const {
     return transformed(withDimensions(sheetSection, Annotation{1 / sectionScale.factor}), sectionScale.factor, {});
+}
+
+std::optional<Picture> TapDrawing::leadOnSheet() const {
+    if (!sheetLead) return std::nullopt;
+    return transformed(withDimensions(*sheetLead, Annotation{1 / leadScale.factor}), leadScale.factor, {});
 }
 
 // The smaller sheet first, each at the largest standard scale at which both views and
@@ -98,6 +110,8 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     drawing.title.date = date;
     drawing.threadTable = threadTable(sheet, state);
     const std::string plainTitle = "А\u2013А";
+    const std::string leadTitle = std::string(kLeadSectionLetter) + "\u2013" + kLeadSectionLetter;
+    const bool relieved = relievesTheLead(model.sizes);
     // The requirements differ only by the reference sizes' note, which the general view
     // at each scale decides; both are worded and wrapped once.
     const std::vector<std::string> withReference = requirementLines(technicalRequirements(sheet, state, true));
@@ -130,24 +144,37 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             drawing.section = crossSection(drawing.sizes, annotation, plainTitle);
             const Box section = extentOf(withDimensions(drawing.section, annotation));
             drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
+            if (relieved) {
+                drawing.lead = leadView(drawing.sizes, model.relief, annotation, leadTitle);
+                const double below = section.low.y - kViewGap * annotation.unit;
+                drawing.leadCentre = {drawing.sectionCentre.x, below - extentOf(withDimensions(*drawing.lead, annotation)).high.y};
+            }
             for (const DrawingScale& sectionScale : drawingScales()) {
                 if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor ||
                     drawing.sizes.d * sectionScale.factor > format.height)
                     continue;
                 drawing.sectionScale = sectionScale;
-                const std::string title = sectionScale.factor == scale.factor
-                                              ? plainTitle
-                                              : plainTitle + " (" + std::string(sectionScale.text) + ")";
-                drawing.sheetSection = crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, title);
-                if (const std::optional<Picture> views = placedViews(drawing)) {
-                    drawing.title.scale = std::string(scale.text);
-                    const std::size_t collisions = collisionsIn(*views).size();
-                    if (collisions == 0) return drawing;
-                    if (!crowded || collisions < fewest) {
-                        crowded = drawing;
-                        fewest = collisions;
+                const auto titled = [&](const std::string& plain, const DrawingScale& at) {
+                    return at.factor == scale.factor ? plain : plain + " (" + std::string(at.text) + ")";
+                };
+                drawing.sheetSection =
+                    crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, titled(plainTitle, sectionScale));
+                // Section Б-Б enlarged where the room the other views leave allows it.
+                for (const DrawingScale& leadScale : relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
+                    drawing.leadScale = leadScale;
+                    if (relieved)
+                        drawing.sheetLead = leadView(drawing.sizes, model.relief, Annotation{1 / leadScale.factor},
+                                                     titled(leadTitle, leadScale));
+                    if (const std::optional<Picture> views = placedViews(drawing)) {
+                        drawing.title.scale = std::string(scale.text);
+                        const std::size_t collisions = collisionsIn(*views).size();
+                        if (collisions == 0) return drawing;
+                        if (!crowded || collisions < fewest) {
+                            crowded = drawing;
+                            fewest = collisions;
+                        }
+                        scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
                     }
-                    scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
                 }
             }
         }

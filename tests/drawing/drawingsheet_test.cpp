@@ -38,6 +38,21 @@ bool overlap(Box a, Box b) {
     return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
 }
 
+// Whether any line, arc, arrowhead or text of the views reaches into the box: the views
+// need not make one rectangle, as section Б-Б takes the room the others leave.
+bool reachesInto(const Picture& views, Box box) {
+    const auto overlapsBox = [&](const Picture& one) { return overlap(extentOf(one), box); };
+    for (const Segment& s : views.segments)
+        if (overlapsBox(Picture{{s}, {}, {}, {}})) return true;
+    for (const Arc& a : views.arcs)
+        if (overlapsBox(Picture{{}, {a}, {}, {}})) return true;
+    for (const FilledPolygon& f : views.fills)
+        if (overlapsBox(Picture{{}, {}, {f}, {}})) return true;
+    for (const Text& t : views.texts)
+        if (overlapsBox(Picture{{}, {}, {}, {t}})) return true;
+    return false;
+}
+
 bool contains(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
@@ -196,7 +211,7 @@ TEST_P(EverySheet, FormatByTheTapsSizeAndNothingOverlapsTheBlocks) {
     EXPECT_TRUE(inside(viewsBox, frame));
     for (Box block : {blocks.title, blocks.requirements, blocks.threadTable}) {
         EXPECT_TRUE(inside(block, frame));
-        EXPECT_FALSE(overlap(viewsBox, block));
+        EXPECT_FALSE(reachesInto(*views, block));
     }
     EXPECT_FALSE(overlap(blocks.title, blocks.requirements));
     EXPECT_FALSE(overlap(blocks.requirements, blocks.threadTable));
@@ -266,7 +281,7 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
                     {blocks.threadTable, threadTablePicture(drawing->threadTable, blocks.threadTable.high)},
                 }};
                 for (const auto& [box, picture] : parts) {
-                    EXPECT_FALSE(overlap(viewsBox, box)) << name;
+                    EXPECT_FALSE(reachesInto(*views, box)) << name;
                     EXPECT_TRUE(inside(box, frame)) << name;
                     EXPECT_TRUE(inside(extentOf(picture), box)) << name;
                 }
