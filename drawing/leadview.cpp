@@ -162,18 +162,26 @@ private:
     }
 
     // Kр along the radius a pitch behind the edge, from the outer circle down to the
-    // spiral, its dimension line beside the radius on either side.
+    // spiral: on the radius itself, its number on a shelf out past the circle, where it
+    // reads best, or else beside the radius; or on a dimension line beside the radius.
     void offerReliefDrop() {
         Dimension drop = fieldDimension(DimensionKind::Linear, Field::Edit24, "Kр");
-        drop.from = polar(rho(), kDimensionedEdge - pitch());
+        const double radial = kDimensionedEdge - pitch();
+        drop.from = polar(rho(), radial);
         drop.to = view_.model.spiralPoint(0, pitch());
-        const double beyond = (approximateTextWidth(drop.label(), a_.textHeight()) / 2 + 4 * a_.unit) /
-                              std::max(relief_.leadDrop, 1e-9);
         std::vector<Dimension> places;
-        for (double offset : {6.0, -6.0, 12.0, -12.0}) {
-            drop.offset = offset * a_.unit;
-            const std::vector<Dimension> along = alongItsLine(drop, {0.5, -beyond, 1 + beyond});
-            places.insert(places.end(), along.begin(), along.end());
+        Dimension shelved = drop;
+        shelved.labelAlong = 0;
+        for (double out : {5.0, 9.0, 14.0})
+            for (bool toTheLeft : {std::cos(radial * kDegree) < 0, std::cos(radial * kDegree) >= 0}) {
+                places.push_back(shelved);
+                places.back().shelfAt = polar(rho() + out * a_.unit, radial);
+                places.back().shelfToTheLeft = toTheLeft;
+            }
+        places.push_back(drop);
+        for (double offset : {6.0, -6.0}) {
+            places.push_back(drop);
+            places.back().offset = offset * a_.unit;
         }
         candidates_.push_back(eachAlone(places));
     }

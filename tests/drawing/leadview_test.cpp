@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "drawing/drawingsheet.h"
 #include "drawing/drawnnumber.h"
+#include "drawing/freeroom.h"
 #include "drawing/tapdrawing.h"
 #include "designs.h"
 
@@ -121,6 +123,36 @@ TEST(LeadView, IsAbsentWhenTheLeadIsNotRelieved) {
     EXPECT_EQ(textsHolding(sheetPicture(drawing), "Б"), 0);
     EXPECT_EQ(textsHolding(drawing.views(), "Б"), 0);
     EXPECT_EQ(textsHolding(sheetPicture(drawing), "А\u2013А"), 1);
+}
+
+// A field of 100 by 60 with a line across it at y 40 and a block on the lower right: a
+// 20 by 10 box goes highest, above the line at the left; under a ceiling it goes below
+// the line, left of the block, clear of both by the clearance; one too tall for either
+// strip finds no room.
+TEST(FreeRoom, TakesTheHighestThenLeftmostPlaceClearOfLinesAndBlocks) {
+    Picture drawn;
+    drawn.segments.push_back({{0, 40}, {100, 40}, LineType::Thin});
+    const std::vector<Box> blocked{{{60, 0}, {100, 30}}};
+    const Box field{{0, 0}, {100, 60}};
+    const std::optional<Point> corner = freeRoom(drawn, blocked, field, 20, 10, 4, field.high.y);
+    ASSERT_TRUE(corner);
+    EXPECT_DOUBLE_EQ(corner->x, 0);
+    EXPECT_DOUBLE_EQ(corner->y, 50);
+    const std::optional<Point> lower = freeRoom(drawn, blocked, field, 20, 10, 4, 36);
+    ASSERT_TRUE(lower);
+    EXPECT_LE(lower->y + 10, 36);
+    EXPECT_GE(lower->y + 10, 36 - kFreeRoomStep);
+    EXPECT_LE(lower->x + 20, 60 - 4);
+    EXPECT_FALSE(freeRoom(drawn, blocked, field, 20, 40, 4, field.high.y));
+
+    // Placed, the view moves whole into that room.
+    Picture view;
+    view.segments.push_back({{-10, -5}, {10, 5}, LineType::Outline});
+    Picture sheet = drawn;
+    ASSERT_TRUE(placeInFreeRoom(sheet, view, blocked, field, 4));
+    const Segment placed = sheet.segments.back();
+    EXPECT_DOUBLE_EQ(placed.to.x - placed.from.x, 20);
+    EXPECT_LE(placed.to.y, 40 - 4);
 }
 
 }  // namespace
