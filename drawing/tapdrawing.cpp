@@ -116,6 +116,17 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     // at each scale decides; both are worded and wrapped once.
     const std::vector<std::string> withReference = requirementLines(technicalRequirements(sheet, state, true));
     const std::vector<std::string> withoutReference = requirementLines(technicalRequirements(sheet, state, false));
+    // Section Б-Б at the general view's scale under section А-А, for the views at true
+    // size: built for the drawing that stands only.
+    const auto withTrueSizeLead = [&](TapDrawing chosen) {
+        if (!relieved) return chosen;
+        const Annotation annotation{1 / chosen.scale.factor};
+        chosen.lead = leadView(chosen.sizes, model.relief, annotation, leadTitle);
+        const double below = extentOf(withDimensions(chosen.section, annotation)).low.y - kViewGap * annotation.unit;
+        chosen.leadCentre = {chosen.sectionCentre.x,
+                             below - extentOf(withDimensions(*chosen.lead, annotation)).high.y};
+        return chosen;
+    };
     // The candidate with the fewest crossed or covered numbers stands in when none is clear.
     std::optional<TapDrawing> crowded;
     std::size_t fewest = 0;
@@ -144,11 +155,6 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             drawing.section = crossSection(drawing.sizes, annotation, plainTitle);
             const Box section = extentOf(withDimensions(drawing.section, annotation));
             drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
-            if (relieved) {
-                drawing.lead = leadView(drawing.sizes, model.relief, annotation, leadTitle);
-                const double below = section.low.y - kViewGap * annotation.unit;
-                drawing.leadCentre = {drawing.sectionCentre.x, below - extentOf(withDimensions(*drawing.lead, annotation)).high.y};
-            }
             for (const DrawingScale& sectionScale : drawingScales()) {
                 if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor ||
                     drawing.sizes.d * sectionScale.factor > format.height)
@@ -159,7 +165,16 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                 };
                 drawing.sheetSection =
                     crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, titled(plainTitle, sectionScale));
-                // Section Б-Б enlarged where the room the other views leave allows it.
+                // Section Б-Б enlarged where the room the other views leave allows it; it is
+                // built only where the other two fit, and where they are crowded already
+                // only its first fit is kept, for the least crowded candidate.
+                drawing.sheetLead.reset();
+                bool crowdedWithoutLead = false;
+                if (relieved) {
+                    const std::optional<Picture> others = placedViews(drawing);
+                    if (!others) continue;
+                    crowdedWithoutLead = !collisionsIn(*others).empty();
+                }
                 for (const DrawingScale& leadScale : relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
                     drawing.leadScale = leadScale;
                     if (relieved)
@@ -168,18 +183,19 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                     if (const std::optional<Picture> views = placedViews(drawing)) {
                         drawing.title.scale = std::string(scale.text);
                         const std::size_t collisions = collisionsIn(*views).size();
-                        if (collisions == 0) return drawing;
+                        if (collisions == 0) return withTrueSizeLead(drawing);
                         if (!crowded || collisions < fewest) {
                             crowded = drawing;
                             fewest = collisions;
                         }
                         scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
+                        if (crowdedWithoutLead) break;
                     }
                 }
             }
         }
     }
-    if (crowded) return *crowded;
+    if (crowded) return withTrueSizeLead(*crowded);
     throw NoDrawing("Нет эскиза: метчик не помещается на листе А3 даже в масштабе " +
                     std::string(drawingScales().back().text));
 }
