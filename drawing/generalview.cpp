@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "drawing/leadview.h"
 #include "drawing/placement.h"
 #include "geometry/planevectors.h"
 
@@ -44,6 +45,8 @@ public:
         drawSquare();
         view_.picture.segments.push_back({{-3 * u, 0}, {L + 3 * u, 0}, LineType::Centre});
         drawSectionMark(t_.leadConeLength + 0.25 * t_.calibratingLength);
+        const bool relieved = relievesTheLead(t_);
+        if (relieved) drawLeadPlane(view_.picture, t_.leadConeLength, top_, a_);
 
         dimensionLengths(L, Lr);
         dimensionDiameters(shankStart);
@@ -52,6 +55,7 @@ public:
         for (const auto& alternatives : candidates_) placement.placeTogether(alternatives);
         placement.settle();
         view_.dimensions = placement.placed();
+        if (relieved) letterLeadPlane(view_.picture, view_.dimensions, t_.leadConeLength, top_, a_);
         return view_;
     }
 

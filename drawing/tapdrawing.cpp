@@ -37,6 +37,10 @@ Picture withDimensions(const CrossSection& section, const Annotation& annotation
     return withDimensions(section.picture, section.dimensions, annotation, section.hatching);
 }
 
+Picture withDimensions(const LeadView& lead, const Annotation& annotation) {
+    return withDimensions(lead.picture, lead.dimensions, annotation, lead.hatching);
+}
+
 // The section at the general view's scale beside it, as the SVG and DXF files show the
 // views at true size: built once the sheet's scale is chosen.
 TapDrawing withTrueSizeSection(TapDrawing drawing, const std::string& title) {
@@ -53,6 +57,8 @@ TapDrawing withTrueSizeSection(TapDrawing drawing, const std::string& title) {
 std::vector<Dimension> TapDrawing::dimensions() const {
     std::vector<Dimension> all = general.dimensions;
     for (const Dimension& d : section.dimensions) all.push_back(moved(d, sectionCentre));
+    if (lead)
+        for (const Dimension& d : lead->dimensions) all.push_back(moved(d, leadCentre));
     return all;
 }
 
@@ -60,6 +66,7 @@ Picture TapDrawing::views() const {
     const Annotation annotation{1 / scale.factor};
     Picture out = withDimensions(general.picture, general.dimensions, annotation);
     out.add(transformed(withDimensions(section, annotation), 1, sectionCentre));
+    if (lead) out.add(transformed(withDimensions(*lead, annotation), 1, leadCentre));
     return out;
 }
 
@@ -72,13 +79,24 @@ Picture TapDrawing::sectionOnSheet() const {
     return transformed(withDimensions(sheetSection, Annotation{1 / sectionScale.factor}), sectionScale.factor, {});
 }
 
-std::vector<Picture> TapDrawing::viewsOnSheet() const { return {generalOnSheet(), sectionOnSheet()}; }
+std::optional<Picture> TapDrawing::leadOnSheet() const {
+    if (!sheetLead) return std::nullopt;
+    return transformed(withDimensions(*sheetLead, Annotation{1 / leadScale.factor}), leadScale.factor, {});
+}
+
+std::vector<Picture> TapDrawing::viewsOnSheet() const {
+    std::vector<Picture> views{generalOnSheet(), sectionOnSheet()};
+    if (std::optional<Picture> lead = leadOnSheet()) views.push_back(std::move(*lead));
+    return views;
+}
 
 // The smaller sheet first, each at the largest standard scale at which the views and
 // their dimensions fit its free field beside the blocks; the section enlarged up to
-// twice that, the larger first. A candidate whose numbers a line crosses or another text
-// covers gives way to the next; only when none is clear does the least crowded one
-// stand. The dimensions' sizes depend on the scale, so each candidate is built.
+// twice that, the larger first, and section Б-Б, where the lead is relieved, at the
+// largest of its scales that still fits. A candidate whose numbers a line crosses or
+// another text covers gives way to the next; only when none is clear does the least
+// crowded one stand. The dimensions' sizes depend on the scale, so each candidate is
+// built.
 TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                       const std::string& date) {
     TapDrawing drawing;
@@ -90,10 +108,23 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     drawing.threadTable = threadTable(sheet, state);
     const std::string plainTitle = "А\u2013А";
     const std::string designation = threadDesignation(state);
+    const std::string leadTitle = std::string(kLeadSectionLetter) + "\u2013" + kLeadSectionLetter;
+    const bool relieved = relievesTheLead(model.sizes);
     // The requirements differ only by the reference sizes' note, which the general view
     // at each scale decides; both are worded and wrapped once.
     const std::vector<std::string> withReference = requirementLines(technicalRequirements(sheet, state, true));
     const std::vector<std::string> withoutReference = requirementLines(technicalRequirements(sheet, state, false));
+    // The views at true size, for the drawing that stands only: the section beside the
+    // general view at its scale, and section Б-Б under the section.
+    const auto atTrueSize = [&](const TapDrawing& chosen) {
+        TapDrawing drawn = withTrueSizeSection(chosen, plainTitle);
+        if (!relieved) return drawn;
+        const Annotation annotation{1 / drawn.scale.factor};
+        drawn.lead = leadView(drawn.sizes, model.relief, annotation, leadTitle);
+        const double below = extentOf(withDimensions(drawn.section, annotation)).low.y - kViewGap * annotation.unit;
+        drawn.leadCentre = {drawn.sectionCentre.x, below - extentOf(withDimensions(*drawn.lead, annotation)).high.y};
+        return drawn;
+    };
     // The candidate with the fewest crossed or covered numbers stands in when none is clear.
     std::optional<TapDrawing> crowded;
     std::size_t fewest = 0;
@@ -125,24 +156,45 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             for (const DrawingScale& sectionScale : drawingScales()) {
                 if (sectionScale.factor > 2 * scale.factor || sectionScale.factor < scale.factor) continue;
                 drawing.sectionScale = sectionScale;
-                const std::string title = sectionScale.factor == scale.factor
-                                              ? plainTitle
-                                              : plainTitle + " (" + std::string(sectionScale.text) + ")";
-                drawing.sheetSection = crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, title);
-                const std::optional<Picture> views = placedViews(drawing);
-                if (!views) continue;
-                const std::size_t collisions = collisionsIn(*views).size();
-                if (collisions == 0) return withTrueSizeSection(drawing, plainTitle);
-                if (!crowded || collisions < fewest) {
-                    crowded = drawing;
-                    fewest = collisions;
+                const auto titled = [&](const std::string& plain, const DrawingScale& at) {
+                    return at.factor == scale.factor ? plain : plain + " (" + std::string(at.text) + ")";
+                };
+                drawing.sheetSection =
+                    crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, titled(plainTitle, sectionScale));
+                // Section Б-Б enlarged where the room the other views leave allows it; it is
+                // built only where the other two fit, and where they are crowded already
+                // only its first fit is kept, for the least crowded candidate.
+                drawing.sheetLead.reset();
+                bool crowdedWithoutLead = false;
+                bool fitted = false;
+                if (relieved) {
+                    const std::optional<Picture> others = placedViews(drawing);
+                    if (!others) continue;
+                    crowdedWithoutLead = !collisionsIn(*others).empty();
                 }
+                for (const DrawingScale& leadScale : relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
+                    drawing.leadScale = leadScale;
+                    if (relieved)
+                        drawing.sheetLead = leadView(drawing.sizes, model.relief, Annotation{1 / leadScale.factor},
+                                                     titled(leadTitle, leadScale));
+                    const std::optional<Picture> views = placedViews(drawing);
+                    if (!views) continue;
+                    fitted = true;
+                    const std::size_t collisions = collisionsIn(*views).size();
+                    if (collisions == 0) return atTrueSize(drawing);
+                    if (!crowded || collisions < fewest) {
+                        crowded = drawing;
+                        fewest = collisions;
+                    }
+                    if (crowdedWithoutLead) break;
+                }
+                if (!fitted) continue;
                 scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
                 if (crowdedByItself) break;
             }
         }
     }
-    if (crowded) return withTrueSizeSection(*crowded, plainTitle);
+    if (crowded) return atTrueSize(*crowded);
     throw calc::Refusal("метчик не помещается на листе А3 даже в масштабе " + std::string(drawingScales().back().text));
 }
 

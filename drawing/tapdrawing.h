@@ -4,6 +4,7 @@
 // the part's millimetres, the scale they are drawn at on the sheet, and the title
 // block's entries. Built from the design sheet's texts and the last complete "Расчет".
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "drawing/crosssection.h"
 #include "drawing/drawingscale.h"
 #include "drawing/generalview.h"
+#include "drawing/leadview.h"
 #include "drawing/sheetformat.h"
 #include "drawing/threadtable.h"
 #include "drawing/titleblock.h"
@@ -39,6 +41,13 @@ struct TapDrawing {
     // sheetSection is built for that scale, centred at the origin.
     DrawingScale sectionScale{1, "1:1"};
     CrossSection sheetSection;
+    // Section Б–Б through the lead, when the lead is relieved: below section А-А at the
+    // general view's scale, centred at leadCentre; on the sheet at its own scale, centred
+    // at the origin.
+    std::optional<LeadView> lead;
+    Point leadCentre;
+    DrawingScale leadScale{1, "1:1"};
+    std::optional<LeadView> sheetLead;
 
     // Every dimension of both views, the section's moved to where the section stands.
     std::vector<Dimension> dimensions() const;
@@ -49,6 +58,8 @@ struct TapDrawing {
     // millimetres round its own origin.
     Picture generalOnSheet() const;
     Picture sectionOnSheet() const;
+    // Section Б-Б on the sheet; nothing when the lead is not relieved.
+    std::optional<Picture> leadOnSheet() const;
     // Every view as the sheet shows it, in the order they are laid out on the sheet.
     std::vector<Picture> viewsOnSheet() const;
 };

@@ -27,8 +27,9 @@ if(NOT text MATCHES "<svg [^>]*width=\"[0-9.]+mm\" height=\"[0-9.]+mm\" viewBox=
   message(FATAL_ERROR "the SVG's size is not in millimetres")
 endif()
 # Sizes rounded as drawings show them, angles in degrees and minutes, Lk a reference size,
-# the thread's designation on its outer diameter.
-set(labels "5" "30*" "35" "16°44′" "⌀12,99" "M16×2,5" "⌀13,29" "Lр+Lx" "Lр+X" "4,8" "⌀6" "R2,91" "7°" "R6" "А–А")
+# the thread's designation on its outer diameter; section Б-Б with the relief angle alfa.
+set(labels "5" "30*" "35" "16°44′" "⌀12,99" "M16×2,5" "⌀13,29" "Lр+Lx" "Lр+X" "4,8" "⌀6" "R2,91" "7°" "R6" "А–А"
+           "Б–Б" "6°49′")
 foreach(label ${labels})
   string(FIND "${text}" ">${label}<" found)
   if(found EQUAL -1)
@@ -48,7 +49,7 @@ if(NOT rc EQUAL 0 OR NOT info MATCHES "Pages: +1\n" OR NOT info MATCHES "Page si
 endif()
 execute_process(COMMAND pdftotext ${pdf} - OUTPUT_VARIABLE words RESULT_VARIABLE rc)
 foreach(expected "Метчик M16×2,5" "Масштаб" "2:1" "Реж. часть: Р6М5 ГОСТ 19265-73" "Хвостовик: Сталь 45" "Разраб."
-                 "Средний диаметр d2" "14,376" "Размеры для справок" "Lр+Lx")
+                 "Средний диаметр d2" "14,376" "Размеры для справок" "Lр+Lx" "Б–Б (4:1)")
   string(FIND "${words}" "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "'${expected}' missing from the PDF's text:\n${words}")
