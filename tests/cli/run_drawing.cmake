@@ -49,7 +49,7 @@ if(NOT rc EQUAL 0 OR NOT info MATCHES "Pages: +1\n" OR NOT info MATCHES "Page si
 endif()
 execute_process(COMMAND pdftotext ${pdf} - OUTPUT_VARIABLE words RESULT_VARIABLE rc)
 foreach(expected "Метчик M16×2,5" "Масштаб" "2:1" "Реж. часть: Р6М5 ГОСТ 19265-73" "Хвостовик: Сталь 45" "Разраб."
-                 "Средний диаметр d2" "14,376" "Размеры для справок" "Lр+Lx" "Б–Б (4:1)")
+                 "Средний диаметр d2" "14,376" "Размеры для справок" "Lр+Lx" "Б–Б (5:1)")
   string(FIND "${words}" "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "'${expected}' missing from the PDF's text:\n${words}")

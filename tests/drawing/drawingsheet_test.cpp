@@ -38,21 +38,6 @@ bool overlap(Box a, Box b) {
     return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y;
 }
 
-// Whether any line, arc, arrowhead or text of the views reaches into the box: the views
-// need not make one rectangle, as section Б-Б takes the room the others leave.
-bool reachesInto(const Picture& views, Box box) {
-    const auto overlapsBox = [&](const Picture& one) { return overlap(extentOf(one), box); };
-    for (const Segment& s : views.segments)
-        if (overlapsBox(Picture{{s}, {}, {}, {}})) return true;
-    for (const Arc& a : views.arcs)
-        if (overlapsBox(Picture{{}, {a}, {}, {}})) return true;
-    for (const FilledPolygon& f : views.fills)
-        if (overlapsBox(Picture{{}, {}, {f}, {}})) return true;
-    for (const Text& t : views.texts)
-        if (overlapsBox(Picture{{}, {}, {}, {t}})) return true;
-    return false;
-}
-
 bool contains(const std::vector<std::string>& lines, const std::string& part) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }

@@ -106,7 +106,10 @@ TEST(LeadView, ShowsTheSheetsKpOverAPitchAndTheSheetsAlfaAtTheEdge) {
                                       : "Б\u2013Б (" + std::string(drawing.leadScale.text) + ")";
         EXPECT_EQ(textsHolding(sheet, title), 1);
         EXPECT_EQ(textsHolding(drawing.general.picture, "Б"), 2);
-        EXPECT_GE(drawing.leadScale.factor, drawing.sectionScale.factor);
+        // Enlarged up to twice section А-А where the room allows, never below half the
+        // general view's scale.
+        EXPECT_LE(drawing.leadScale.factor, 2 * drawing.sectionScale.factor);
+        EXPECT_GE(drawing.leadScale.factor, drawing.scale.factor / 2);
     }
 }
 

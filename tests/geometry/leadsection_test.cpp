@@ -9,7 +9,7 @@
 #include <string>
 
 #include "geometry/leadsection.h"
-#include "geometry/notatap.h"
+#include "calc/refusal.h"
 #include "tests/geometry/seriesdesigns.h"
 
 namespace veldrin::geometry {
@@ -32,7 +32,7 @@ TEST(EverySeriesShape, RelievesTheLeadsTeethByKpOverAPitchAtTheSheetsAlfa) {
         TapGeometry g;
         try {
             g = tapGeometry(design.sheet, design.state, ',');
-        } catch (const NotATap&) {
+        } catch (const calc::Refusal&) {
             return;
         }
         if (g.relief.leadDrop <= 0) return;
