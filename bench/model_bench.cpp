@@ -37,8 +37,8 @@ void countPeakMemory(benchmark::State& st) {
 const std::vector<std::pair<Field, std::string>> kM16x2{{Field::ComboBox3, "2"}};
 // The roughing tap of a set of three has the longest lead; at the finest pitch its
 // working part holds the most turns: 18 of M16×1 (the calculation gives no size 30).
-const std::vector<std::pair<Field, std::string>> kM16x1Roughing{
-    {Field::ComboBox3, "1"}, {Field::ComboBox8, "3х шт/черновой"}};
+const std::vector<std::pair<Field, std::string>> kM16x1Roughing{{Field::ComboBox3, "1"},
+                                                                {Field::ComboBox8, "3х шт/черновой"}};
 
 void SolidOfM16x2(benchmark::State& st) {
     const auto tap = tapOf(kM16x2);

@@ -3,16 +3,16 @@
 // (the painter closed: Qt has given the job's PDF to the server), for the full report
 // of 62 lines. Needs the test CUPS server: run it through bench/print-to-cups.sh.
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <chrono>
 
 #include "calc/handlers.h"
+#include "qt/reportfont.h"
 #include "sheet/choices.h"
 #include "tests/support/dialogdriver.h"
 #include "ui/print/printcommand.h"
-#include "qt/reportfont.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/calculation.h"
-#include "tests/support/fixedwidthmeasurer.h"
 #include "report/reportlines.h"
+#include "tests/support/fixedwidthmeasurer.h"
 
 namespace {
 

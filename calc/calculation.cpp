@@ -106,9 +106,7 @@ private:
             leadConeFactor(holeKind, sheet_.text(Field::ComboBox1), sheet_.text(Field::ComboBox8)) * s_.pitch);
     }
 
-    long double chipThickness() const {
-        return sine(s_.fi) * (static_cast<long double>(s_.pitch) / s_.z);
-    }
+    long double chipThickness() const { return sine(s_.fi) * (static_cast<long double>(s_.pitch) / s_.z); }
 
     // Turns the lead cone in 2-degree steps until the chip thickness per land reaches
     // azmin, starting from the cone through the end diameter d1 - 0.3.
@@ -136,8 +134,8 @@ private:
         const long double scaled = static_cast<long double>(largestAz) * 1000;
         const long double shown = scaled > -0x1p63L && scaled < 0x1p63L ? roundToStep(largestAz, 1000) : largestAz;
         throw UnreachableChipThickness("azmin = " + text(s_.azmin) +
-                                       " мм не достигается: наибольшая толщина среза на перо az = " +
-                                       text(shown) + " мм");
+                                       " мм не достигается: наибольшая толщина среза на перо az = " + text(shown) +
+                                       " мм");
     }
 
     // Kр along the Archimedean spiral, rounded to halves; alfa recomputed from it.
@@ -148,12 +146,10 @@ private:
         s_.alfa = storeDouble(degrees(arcTangent(divide(s_.z * static_cast<long double>(s_.relief), kPi * d))));
         sheet_.write(Field::Edit24, text(s_.relief));
         sheet_.write(Field::Edit16, s_.d >= 10 ? "0,01..0,02" : "");
-        if (s_.d < 10)
-            sheet_.write(Field::Edit25, "");
+        if (s_.d < 10) sheet_.write(Field::Edit25, "");
         else if (sheet_.text(Field::ComboBox1) == sheet::choice::kNutTap)
             sheet_.write(Field::Edit25, "на 2/3 ширину зуба");
-        else
-            sheet_.write(Field::Edit25, "на всю ширину зуба");
+        else sheet_.write(Field::Edit25, "на всю ширину зуба");
     }
 
     void writeResults() {

@@ -27,9 +27,7 @@ FloatingPointError FloatingPointError::invalidOperation() {
     return FloatingPointError("Invalid floating point operation");
 }
 
-FloatingPointError FloatingPointError::overflow() {
-    return FloatingPointError("Floating point overflow");
-}
+FloatingPointError FloatingPointError::overflow() { return FloatingPointError("Floating point overflow"); }
 
 std::string errorBoxText(std::string_view message) {
     std::string shown(message);

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/numbertext.h"
 
+#include <locale.h>
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstring>
-#include <limits>
-#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
+#include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "calc/errors.h"
@@ -96,14 +96,15 @@ LeadingDigits leadingDigits(long double value) {
         const int s = -shift;
         decimalShift = s < 27 ? s : 27;
         if (s - decimalShift >= 128) return leadingDigitsByPrintf(value);
-        scaled = (static_cast<u128>(mantissa) * kPowersOf5[static_cast<std::size_t>(decimalShift)]) >>
-                 (s - decimalShift);
+        scaled =
+            (static_cast<u128>(mantissa) * kPowersOf5[static_cast<std::size_t>(decimalShift)]) >> (s - decimalShift);
     }
     if (scaled < kPowersOf10[15]) return leadingDigitsByPrintf(value);
     // Decimal digits of scaled: with log10(2) ~ 1233/4096, t is the count or one more
     // than the count less one, so one comparison settles it.
     const auto high = static_cast<std::uint64_t>(scaled >> 64);
-    const int bits = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(scaled));
+    const int bits =
+        high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(scaled));
     const int t = bits * 1233 >> 12;
     const int length = t + 1 - (scaled < kPowersOf10[static_cast<std::size_t>(t)] ? 1 : 0);
     LeadingDigits out;

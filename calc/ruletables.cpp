@@ -18,9 +18,7 @@ struct StrengthBand {
     bool lowClosed = false;
     double high = kInf;
     bool highClosed = false;
-    bool contains(double s) const {
-        return (lowClosed ? s >= low : s > low) && (highClosed ? s <= high : s < high);
-    }
+    bool contains(double s) const { return (lowClosed ? s >= low : s > low) && (highClosed ? s <= high : s < high); }
 };
 constexpr StrengthBand kAnyStrength{};
 
@@ -49,8 +47,7 @@ constexpr std::array<RakeReliefRow, 13> kRakeReliefRows{{
 }};
 constexpr RakeRelief kOtherMaterial{7, 7};  // bronze, and no choice
 
-constexpr std::array<std::string_view, 3> kSoftMaterials{
-    choice::kCopperZinc, choice::kLightAlloy, choice::kSilumin};
+constexpr std::array<std::string_view, 3> kSoftMaterials{choice::kCopperZinc, choice::kLightAlloy, choice::kSilumin};
 
 struct SetOffsetRow {
     std::string_view setType;
@@ -130,8 +127,6 @@ long double leadConeFactor(std::string_view holeKind, std::string_view tapType, 
     return 2;
 }
 
-long double calibratingFactor(std::string_view holeKind) {
-    return holeKind == choice::kBlindHole ? 6 : 12;
-}
+long double calibratingFactor(std::string_view holeKind) { return holeKind == choice::kBlindHole ? 6 : 12; }
 
 }  // namespace veldrin::calc

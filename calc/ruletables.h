@@ -44,9 +44,9 @@ struct SetOffset {
 SetOffset setOffset(std::string_view setType);
 
 struct FluteProfile {
-    long double ny;                          // angle of the non-working edge, degrees
-    std::optional<long double> backFactor;   // back radius r = factor x d, where it exists
-    std::string_view backText;               // the text of the back-radius field otherwise
+    long double ny;                         // angle of the non-working edge, degrees
+    std::optional<long double> backFactor;  // back radius r = factor x d, where it exists
+    std::string_view backText;              // the text of the back-radius field otherwise
 };
 FluteProfile fluteProfile(std::string_view fluteShape, std::uint8_t z);
 

@@ -12,8 +12,7 @@
 
 namespace veldrin::calc {
 
-using StateMember = std::variant<double CalculationState::*, std::uint8_t CalculationState::*,
-                                 int CalculationState::*>;
+using StateMember = std::variant<double CalculationState::*, std::uint8_t CalculationState::*, int CalculationState::*>;
 
 struct StateValue {
     std::string_view name;

@@ -66,7 +66,8 @@ with the window's default texts. The arguments are taken in order:
                    PATH (.veldrin); a file that cannot be read changes nothing
   save PATH        writes the sheet and the calculation state to the design file PATH;
                    a failed save leaves any old file as it was
-)" + std::string(kStandardsHelp) + R"(
+)" + std::string(kStandardsHelp) +
+    R"(
   --separator C    (first) the decimal separator; by default the one of the user's
                    locale (LC_ALL, LC_NUMERIC, LANG), a point where it gives none
   --help           this text
@@ -159,8 +160,7 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
             return kExitOk;
         }
         if (!args.empty() && args[0] == "--separator") {
-            if (args.size() < 2 || args[1].size() != 1)
-                throw calc::Refusal("--separator takes one character");
+            if (args.size() < 2 || args[1].size() != 1) throw calc::Refusal("--separator takes one character");
             separator = args[1][0];
             i = 2;
         }

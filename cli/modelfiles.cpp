@@ -22,7 +22,8 @@ void writeModel(const ModelOutput& output, const sheet::DesignSheet& sheet, cons
     if (!QCoreApplication::instance()) app.emplace(argc, argv);
 
     modelio::HelperRequest request;
-    request.output = output.format == ModelOutput::Format::Step ? modelio::HelperOutput::Step : modelio::HelperOutput::Stl;
+    request.output =
+        output.format == ModelOutput::Format::Step ? modelio::HelperOutput::Step : modelio::HelperOutput::Stl;
     request.path = output.path;
     request.separator = separator;
     qt::ModelProcess process(request, designfile::formatDesign(sheet, state), {}, {});

@@ -10,8 +10,8 @@
 namespace veldrin::cli {
 namespace {
 
-bool fill(const standards::DesignStandards& result, const std::string& nut, sheet::DesignSheet& sheet,
-          char separator, std::ostream& err) {
+bool fill(const standards::DesignStandards& result, const std::string& nut, sheet::DesignSheet& sheet, char separator,
+          std::ostream& err) {
     if (!result.error.empty()) {
         err << "veldrin-cli: " << result.error << '\n';
         return false;
@@ -27,7 +27,8 @@ bool fill(const standards::DesignStandards& result, const std::string& nut, shee
     const std::vector<standards::FieldWrite> writes =
         unaskedClassFour ? standards::bodyWrites(result, separator) : standards::fieldWrites(result, nut, separator);
     if (writes.empty()) {
-        for (const std::string& note : standards::notesFor(result, nut, separator)) err << "veldrin-cli: " << note << '\n';
+        for (const std::string& note : standards::notesFor(result, nut, separator))
+            err << "veldrin-cli: " << note << '\n';
         return false;
     }
     if (const std::string warning = standards::bodyWarning(result, separator); !warning.empty())
@@ -72,26 +73,22 @@ std::optional<StandardsStep> parseStandardsArgument(std::span<const std::string>
 bool StandardsSession::run(const StandardsStep& step, sheet::DesignSheet& sheet, calc::CalculationState& state,
                            char separator, std::ostream& out, std::ostream& err) {
     switch (step.kind) {
-    case StandardsStep::Kind::ChooseNut:
-        nut_ = step.nut;
-        return true;
-    case StandardsStep::Kind::ChooseBody:
-        body_ = step.body;
-        return true;
-    case StandardsStep::Kind::Fill:
-        return fill(standards::lookUpStandards(sheet, separator, body_), nut_, sheet, separator, err);
-    case StandardsStep::Kind::Series:
-        printSizeSeries(sheet, state, separator, step.fine, step.csv, out);
-        return true;
-    case StandardsStep::Kind::Print:
-        break;
+        case StandardsStep::Kind::ChooseNut: nut_ = step.nut; return true;
+        case StandardsStep::Kind::ChooseBody: body_ = step.body; return true;
+        case StandardsStep::Kind::Fill:
+            return fill(standards::lookUpStandards(sheet, separator, body_), nut_, sheet, separator, err);
+        case StandardsStep::Kind::Series:
+            printSizeSeries(sheet, state, separator, step.fine, step.csv, out);
+            return true;
+        case StandardsStep::Kind::Print: break;
     }
     const standards::DesignStandards result = standards::lookUpStandards(sheet, separator, body_);
     if (!result.error.empty()) {
         err << "veldrin-cli: " << result.error << '\n';
         return false;
     }
-    for (const auto& [key, value] : standards::standardsPairs(result, nut_, separator)) out << key << '=' << value << '\n';
+    for (const auto& [key, value] : standards::standardsPairs(result, nut_, separator))
+        out << key << '=' << value << '\n';
     if (!nut_.empty() && standards::chosenNut(result, nut_) == nullptr) {
         err << "veldrin-cli: " << nut_ << " is not a field of ComboBox4's item\n";
         return false;

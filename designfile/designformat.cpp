@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "calc/refusal.h"
 #include "calc/statevalues.h"
@@ -62,8 +62,7 @@ std::optional<Number> parseNumber(std::string_view text) {
     std::from_chars_result result{};
     if constexpr (std::is_floating_point_v<Number>)
         result = std::from_chars(text.data(), end, value, std::chars_format::general);
-    else
-        result = std::from_chars(text.data(), end, value);
+    else result = std::from_chars(text.data(), end, value);
     if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(value)) return std::nullopt;
@@ -244,7 +243,8 @@ ParsedDesign parse(std::string_view text, std::string_view fileName) {
         const bool isOutcome = !field && !stateValue && name == kOutcomeName;
         const bool isNotes = name == kDrawingNotesName;
         if (field) nameIndex = static_cast<std::size_t>(*field);
-        else if (stateValue) nameIndex = sheet::kFieldCount + static_cast<std::size_t>(stateValue - kStateValues.data());
+        else if (stateValue)
+            nameIndex = sheet::kFieldCount + static_cast<std::size_t>(stateValue - kStateValues.data());
         else if (isOutcome) nameIndex = kOutcomeIndex;
         else if (isNotes) nameIndex = kDrawingNotesIndex;
         else error.raise("неизвестное имя " + quoted(name));
@@ -282,8 +282,7 @@ std::string formatDesign(const sheet::DesignSheet& sheet, const calc::Calculatio
             [&](auto member) {
                 if constexpr (std::is_floating_point_v<std::remove_reference_t<decltype(state.*member)>>)
                     out += formatDouble(state.*member);
-                else
-                    out += std::to_string(+(state.*member));
+                else out += std::to_string(+(state.*member));
             },
             entry.member);
         out += '\n';

@@ -25,10 +25,10 @@ std::optional<std::string> unescapeText(std::string_view escaped) {
         }
         if (++i == escaped.size()) return std::nullopt;
         switch (escaped[i]) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += '\\'; break;
-        default: return std::nullopt;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case '\\': out += '\\'; break;
+            default: return std::nullopt;
         }
     }
     return out;

@@ -135,7 +135,8 @@ std::vector<Box> arcBoundsOf(const Picture& picture) {
     std::vector<Box> bounds;
     bounds.reserve(picture.arcs.size());
     for (const Arc& a : picture.arcs) {
-        const geometry::Bounds drawn = geometry::boundsOf(geometry::Arc{a.centre, a.radius, a.startDegrees, a.sweepDegrees});
+        const geometry::Bounds drawn =
+            geometry::boundsOf(geometry::Arc{a.centre, a.radius, a.startDegrees, a.sweepDegrees});
         bounds.push_back({drawn.low, drawn.high});
     }
     return bounds;
@@ -192,8 +193,12 @@ std::string named(const Text& t) { return "\u00AB" + t.text + "\u00BB"; }
 }  // namespace
 
 TextShape::TextShape(const Text& t)
-    : box(localBox(t)), spaced(spacedBox(t, box)), corners(box.corners()), spacedCorners(spaced.corners()),
-      bounds(boundsOf(corners)), spacedBounds(boundsOf(spacedCorners)) {}
+    : box(localBox(t)),
+      spaced(spacedBox(t, box)),
+      corners(box.corners()),
+      spacedCorners(spaced.corners()),
+      bounds(boundsOf(corners)),
+      spacedBounds(boundsOf(spacedCorners)) {}
 
 DrawnIndex::DrawnIndex(const Picture& drawn)
     : drawn_(drawn), shapes_(shapesOf(drawn.texts)), arcBounds_(arcBoundsOf(drawn)) {}

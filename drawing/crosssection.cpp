@@ -63,8 +63,7 @@ private:
         for (const geometry::Curve& c : section_.model.outline) {
             if (const geometry::Line* line = std::get_if<geometry::Line>(&c))
                 p.segments.push_back({line->from, line->to, LineType::Outline});
-            else
-                p.arcs.push_back(drawn(std::get<geometry::Arc>(c), LineType::Outline));
+            else p.arcs.push_back(drawn(std::get<geometry::Arc>(c), LineType::Outline));
         }
     }
 
@@ -145,8 +144,7 @@ private:
             Dimension land = fieldDimension(DimensionKind::Linear, Field::Edit23, "F");
             land.from = polar(rho(), ahead.edgeDegrees - section_.model.landDegrees);
             land.to = ahead.edge;
-            const double beyond =
-                (approximateTextWidth(land.label(), a_.textHeight()) / 2 + 3 * u) / t_.landWidth;
+            const double beyond = (approximateTextWidth(land.label(), a_.textHeight()) / 2 + 3 * u) / t_.landWidth;
             for (double offset : {-8.0, -14.0}) {
                 land.offset = offset * u;
                 const std::vector<Dimension> along = alongItsLine(land, {0.5, 0.3, 0.7, 1 + beyond, -beyond});
@@ -205,7 +203,6 @@ private:
         }
         if (backs.empty()) offer(bases);
         else candidates_.push_back(pairings(bases, backs));
-
     }
 
     // A radius's leader at each of these fractions of its arc.

@@ -19,10 +19,10 @@ using geometry::Shoulder;
 using geometry::TapSizes;
 
 struct CrossSection {
-    Picture picture;  // outline, centre lines, notes; no dimensions, no hatching
+    Picture picture;                // outline, centre lines, notes; no dimensions, no hatching
     std::vector<Segment> hatching;  // whole, to be broken under the dimensions' numbers
     std::vector<Dimension> dimensions;
-    std::vector<Point> outline;  // the cut surface's boundary as points, for the hatching
+    std::vector<Point> outline;    // the cut surface's boundary as points, for the hatching
     geometry::CrossSection model;  // the section as the model gives it, turned as drawn
 };
 

@@ -120,7 +120,7 @@ Picture angle(const Dimension& d, const Annotation& a) {
     }
     const Point middleDirection = atAngle(d.startDegrees + d.sweepDegrees / 2);
     const Point at = plus(d.centre, times(middleDirection, d.arcRadius + 2 * a.gap()));
-    const TextAnchor anchor = middleDirection.x < -0.3 ? TextAnchor::End
+    const TextAnchor anchor = middleDirection.x < -0.3  ? TextAnchor::End
                               : middleDirection.x > 0.3 ? TextAnchor::Start
                                                         : TextAnchor::Middle;
     const double drop = middleDirection.y < 0 ? a.textHeight() : 0;
@@ -134,8 +134,8 @@ std::string Dimension::label() const {
     if (formattedLabel) return *formattedLabel;
     if (!designation.empty()) return designation;
     const std::string& given = text.empty() ? symbol : text;
-    std::string shown = (kind == DimensionKind::Angle ? drawnAngleText(given) : drawnSizeText(given)) +
-                              (reference ? "*" : "");
+    std::string shown =
+        (kind == DimensionKind::Angle ? drawnAngleText(given) : drawnSizeText(given)) + (reference ? "*" : "");
     switch (kind) {
         case DimensionKind::Linear:
         case DimensionKind::Angle: return shown;

@@ -141,10 +141,10 @@ public:
             if (a.sweepDegrees >= 359.999)
                 dxf_.writeCircle(out_, DL_CircleData(a.centre.x, a.centre.y, 0, a.radius), attributes(layerOf(a.type)));
             else
-                dxf_.writeArc(out_,
-                              DL_ArcData(a.centre.x, a.centre.y, 0, a.radius, a.startDegrees,
-                                         a.startDegrees + a.sweepDegrees),
-                              attributes(layerOf(a.type)));
+                dxf_.writeArc(
+                    out_,
+                    DL_ArcData(a.centre.x, a.centre.y, 0, a.radius, a.startDegrees, a.startDegrees + a.sweepDegrees),
+                    attributes(layerOf(a.type)));
         }
         for (const FilledPolygon& f : picture.fills) {
             if (f.points.size() != 3) continue;

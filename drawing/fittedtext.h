@@ -16,8 +16,8 @@ inline constexpr double kFontHeights[] = {7, 5, 3.5, 2.5, 1.8};
 
 // The text in the cell: the largest standard height up to `largest` at which it fits on
 // one line, else on two lines split at a blank, else at the smallest height with its
-// letters narrowed to fit, down to 0.6 of their width, and past that cut short with "…". Centred across the cell's height; along it as the anchor says, half a
-// millimetre in from the cell's side.
+// letters narrowed to fit, down to 0.6 of their width, and past that cut short with "…". Centred across the cell's
+// height; along it as the anchor says, half a millimetre in from the cell's side.
 std::vector<Text> fittedText(const std::string& text, Box cell, double largest, TextAnchor anchor);
 
 // The text broken at blanks into lines no wider than width at this height.

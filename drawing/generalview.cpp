@@ -80,9 +80,9 @@ private:
             if (const geometry::Line* line = std::get_if<geometry::Line>(&c)) {
                 if (line->from.x >= squareStart) continue;
                 Point to = line->to;
-                if (to.x > squareStart) to = {squareStart, line->from.y + (line->to.y - line->from.y) *
-                                                              (squareStart - line->from.x) /
-                                                              (line->to.x - line->from.x)};
+                if (to.x > squareStart)
+                    to = {squareStart, line->from.y + (line->to.y - line->from.y) * (squareStart - line->from.x) /
+                                                          (line->to.x - line->from.x)};
                 mirrored(line->from, to);
             } else {
                 const geometry::Arc& arc = std::get<geometry::Arc>(c);
@@ -222,8 +222,7 @@ private:
         Dimension calibrating = fieldDimension({}, Field::Edit19, "Lk", resultText(Field::Edit19));
         calibrating.reference = true;
         offer(lengthOf(calibrating, L1, Lr, first));
-        offer(lengthOf(fieldDimension({}, Field::Edit15, "Lр", resultText(Field::Edit15)), 0, Lr,
-                                first + step));
+        offer(lengthOf(fieldDimension({}, Field::Edit15, "Lр", resultText(Field::Edit15)), 0, Lr, first + step));
         offer(length(t_.overallLength, 0, L, first + 2 * step));
         offer(length(t_.squareLength, L - t_.squareLength.value, L, -first));
         offer(length(t_.shankLength, L - t_.shankLength.value, L, -(first + step)));
@@ -307,8 +306,8 @@ private:
         const double L1 = t_.leadConeLength;
         const double Lk = t_.calibratingLength;
         const double L = t_.overallLength.value;
-        Dimension end = diameterAt(DimensionKind::Diameter, Field::Edit21, "dт", resultText(Field::Edit21), 0,
-                                   t_.endDiameter);
+        Dimension end =
+            diameterAt(DimensionKind::Diameter, Field::Edit21, "dт", resultText(Field::Edit21), 0, t_.endDiameter);
         end.offset = 7 * u;
         end.labelAlong = 0.5;
         offer(diameterChoices(end));
@@ -317,12 +316,12 @@ private:
         // d1's shelf runs towards the tip and d's towards the shank, so that neither
         // leader passes through the other's number; each may stand anywhere along the
         // calibrating part, d1 nearer the tip.
-        const Dimension inner = diameterAt(DimensionKind::Diameter, Field::Edit40, "d1", resultText(Field::Edit40),
-                                           L1 + 0.55 * Lk, t_.d1);
+        const Dimension inner =
+            diameterAt(DimensionKind::Diameter, Field::Edit40, "d1", resultText(Field::Edit40), L1 + 0.55 * Lk, t_.d1);
         // ГОСТ 2.311: the thread is dimensioned by its designation on the outer diameter;
         // the tap's own d, d2 and d1 with their limits stand in the thread table.
-        Dimension outer = diameterAt(DimensionKind::Diameter, Field::Edit34, "d", resultText(Field::Edit34),
-                                     L1 + 0.8 * Lk, t_.d);
+        Dimension outer =
+            diameterAt(DimensionKind::Diameter, Field::Edit34, "d", resultText(Field::Edit34), L1 + 0.8 * Lk, t_.d);
         outer.designation = threadDesignation_;
         std::vector<Dimension> inners, outers;
         for (double at : {0.55, 0.4, 0.7, 0.25, 0.15, 0.85}) {
@@ -387,10 +386,9 @@ private:
         const double edge = std::hypot(L1, (t_.d - t_.endDiameter) / 2);
         if (radius + 2 * u > edge) {
             const double reach = radius + 2 * u;
-            view_.picture.segments.push_back(
-                {view_.leadConeEdge.from,
-                 {L1 - reach * std::cos(t_.fi), t_.d / 2 - reach * std::sin(t_.fi)},
-                 LineType::Thin});
+            view_.picture.segments.push_back({view_.leadConeEdge.from,
+                                              {L1 - reach * std::cos(t_.fi), t_.d / 2 - reach * std::sin(t_.fi)},
+                                              LineType::Thin});
         }
         Dimension angle = fieldDimension(DimensionKind::Angle, Field::Edit18, "fi", resultText(Field::Edit18));
         angle.centre = vertex;

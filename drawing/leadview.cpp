@@ -244,7 +244,8 @@ std::vector<DrawingScale> leadScales(const DrawingScale& section, const DrawingS
     std::vector<DrawingScale> out;
     for (const DrawingScale& candidate : drawingScales()) {
         if (candidate.factor > 2 * section.factor || candidate.factor < general.factor / 2) continue;
-        if (out.empty() || candidate.factor >= section.factor || candidate.factor <= general.factor) out.push_back(candidate);
+        if (out.empty() || candidate.factor >= section.factor || candidate.factor <= general.factor)
+            out.push_back(candidate);
     }
     return out;
 }

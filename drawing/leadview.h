@@ -21,7 +21,7 @@
 namespace veldrin::drawing {
 
 struct LeadView {
-    Picture picture;  // outline, thin construction lines, centre lines, title; no dimensions, no hatching
+    Picture picture;                // outline, thin construction lines, centre lines, title; no dimensions, no hatching
     std::vector<Segment> hatching;  // whole, to be broken under the dimensions' numbers
     std::vector<Dimension> dimensions;
     geometry::LeadSection model;  // the section as the model gives it, turned as drawn

@@ -34,8 +34,20 @@ double approximateTextWidth(const std::string& text, double height) {
     double widths = 0;
     for (unsigned char c : text) {
         switch (c) {
-            case ' ': case '.': case ',': case ':': case ';': case '\'': case '!': case '|':
-            case '(': case ')': case '*': case 'i': case 'j': case 'l': widths += 0.5; break;
+            case ' ':
+            case '.':
+            case ',':
+            case ':':
+            case ';':
+            case '\'':
+            case '!':
+            case '|':
+            case '(':
+            case ')':
+            case '*':
+            case 'i':
+            case 'j':
+            case 'l': widths += 0.5; break;
             default:
                 // A UTF-8 continuation byte belongs to the character before it.
                 if ((c & 0xC0) != 0x80) widths += 0.95;
@@ -58,7 +70,8 @@ Box extentOf(const Picture& picture) {
         b.include(s.to);
     }
     for (const Arc& a : picture.arcs) {
-        const geometry::Bounds drawn = geometry::boundsOf(geometry::Arc{a.centre, a.radius, a.startDegrees, a.sweepDegrees});
+        const geometry::Bounds drawn =
+            geometry::boundsOf(geometry::Arc{a.centre, a.radius, a.startDegrees, a.sweepDegrees});
         b.include(drawn.low);
         b.include(drawn.high);
     }

@@ -132,7 +132,8 @@ std::vector<std::vector<Dimension>> eachAlone(const std::vector<Dimension>& cand
     return out;
 }
 
-std::vector<std::vector<Dimension>> pairings(const std::vector<Dimension>& first, const std::vector<Dimension>& second) {
+std::vector<std::vector<Dimension>> pairings(const std::vector<Dimension>& first,
+                                             const std::vector<Dimension>& second) {
     std::vector<std::vector<Dimension>> out;
     out.reserve(first.size() * second.size());
     for (const Dimension& a : first)

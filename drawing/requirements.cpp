@@ -80,7 +80,8 @@ std::vector<std::string> technicalRequirements(const sheet::DesignSheet& sheet, 
     if (!sheet.text(Field::Edit20).empty()) add(backTaper(sheet.text(Field::Edit20)));
     add("Затылование зубьев режущей части по архимедовой спирали, Kр = " + drawnNumber(state.relief) + " мм.");
     if (!sheet.text(Field::Edit16).empty()) {
-        std::string calibrating = "Затылование калибрующей части Кк = " + drawnSizeText(sheet.text(Field::Edit16)) + " мм";
+        std::string calibrating =
+            "Затылование калибрующей части Кк = " + drawnSizeText(sheet.text(Field::Edit16)) + " мм";
         if (!sheet.text(Field::Edit25).empty()) calibrating += " " + sheet.text(Field::Edit25);
         add(calibrating + ".");
     }

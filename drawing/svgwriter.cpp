@@ -82,8 +82,8 @@ public:
     std::string document() {
         out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         out_ += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + number(width_) +
-                "mm\" height=\"" + number(height_) + "mm\" viewBox=\"0 0 " + number(width_) + " " +
-                number(height_) + "\">\n";
+                "mm\" height=\"" + number(height_) + "mm\" viewBox=\"0 0 " + number(width_) + " " + number(height_) +
+                "\">\n";
         out_ += "<g fill=\"none\" stroke=\"black\" stroke-linecap=\"round\">\n";
         for (const Segment& s : picture_.segments)
             out_ += "<line x1=\"" + x(s.from) + "\" y1=\"" + y(s.from) + "\" x2=\"" + x(s.to) + "\" y2=\"" + y(s.to) +
@@ -95,8 +95,9 @@ public:
             for (Point p : f.points) out_ += x(p) + "," + y(p) + " ";
             out_ += "\"/>\n";
         }
-        out_ += "</g>\n<g fill=\"black\" stroke=\"none\" font-family=\"DejaVu Sans, Liberation Sans, sans-serif\" "
-                "font-style=\"italic\">\n";
+        out_ +=
+            "</g>\n<g fill=\"black\" stroke=\"none\" font-family=\"DejaVu Sans, Liberation Sans, sans-serif\" "
+            "font-style=\"italic\">\n";
         for (const Text& t : picture_.texts) text(t);
         out_ += "</g>\n</svg>\n";
         return out_;
@@ -127,7 +128,9 @@ private:
         for (int i = 0; i < halves; ++i) {
             const double from = a.startDegrees + i * a.sweepDegrees / halves;
             const double sweep = a.sweepDegrees / halves;
-            const auto at = [&](double degrees) { return geometry::plus(a.centre, geometry::polar(a.radius, degrees)); };
+            const auto at = [&](double degrees) {
+                return geometry::plus(a.centre, geometry::polar(a.radius, degrees));
+            };
             const Point start = at(from);
             const Point end = at(from + sweep);
             out_ += "<path d=\"M " + x(start) + " " + y(start) + " A " + number(a.radius) + " " + number(a.radius) +
@@ -136,7 +139,9 @@ private:
     }
 
     void text(const Text& t) {
-        const char* anchor = t.anchor == TextAnchor::Start ? "start" : t.anchor == TextAnchor::Middle ? "middle" : "end";
+        const char* anchor = t.anchor == TextAnchor::Start    ? "start"
+                             : t.anchor == TextAnchor::Middle ? "middle"
+                                                              : "end";
         out_ += "<text x=\"" + x(t.at) + "\" y=\"" + y(t.at) + "\" font-size=\"" +
                 number(t.height * kFontSizePerCapital) + "\" text-anchor=\"" + anchor + "\"";
         if (t.angleDegrees != 0 || t.widthFactor != 1) {

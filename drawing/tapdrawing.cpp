@@ -12,7 +12,6 @@
 namespace veldrin::drawing {
 namespace {
 
-
 Dimension moved(Dimension d, Point by) {
     const auto move = [by](Point& p) { p = {p.x + by.x, p.y + by.y}; };
     move(d.from);
@@ -71,8 +70,8 @@ Picture TapDrawing::views() const {
 }
 
 Picture TapDrawing::generalOnSheet() const {
-    return transformed(withDimensions(general.picture, general.dimensions, Annotation{1 / scale.factor}),
-                       scale.factor, {});
+    return transformed(withDimensions(general.picture, general.dimensions, Annotation{1 / scale.factor}), scale.factor,
+                       {});
 }
 
 Picture TapDrawing::sectionOnSheet() const {
@@ -172,7 +171,8 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                     if (!others) continue;
                     crowdedWithoutLead = !collisionsIn(*others).empty();
                 }
-                for (const DrawingScale& leadScale : relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
+                for (const DrawingScale& leadScale :
+                     relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
                     drawing.leadScale = leadScale;
                     if (relieved)
                         drawing.sheetLead = leadView(drawing.sizes, model.relief, Annotation{1 / leadScale.factor},

@@ -28,8 +28,8 @@ using geometry::TapSizes;
 struct TapDrawing {
     TapSizes sizes;
     geometry::AxialProfile profile;  // the model's profile the general view is drawn from
-    GeneralView general;   // the tip at the origin
-    CrossSection section;  // centred at sectionCentre, at the general view's scale
+    GeneralView general;             // the tip at the origin
+    CrossSection section;            // centred at sectionCentre, at the general view's scale
     Point sectionCentre;
     DrawingScale scale{1, "1:1"};
     SheetFormat format = kA3;

@@ -17,8 +17,8 @@ using sheet::Field;
 
 // The tap's place in its set over the set's size, as the designation ends, by ComboBox8's
 // items in list order; a single tap adds nothing.
-constexpr std::array<std::string_view, sheet::choice::kSetTypes.size()> kPlacesInSet{
-    "", "-1/2", "-2/2", "-1/3", "-2/3", "-3/3"};
+constexpr std::array<std::string_view, sheet::choice::kSetTypes.size()> kPlacesInSet{"",     "-1/2", "-2/2",
+                                                                                     "-1/3", "-2/3", "-3/3"};
 
 // Form 1's grid, in mm from the block's lower left corner (ГОСТ 2.104-2006, form 1, as
 // reproduced at studfile.net/preview/16701015/page:3): on the left five columns of 7, 10,
@@ -65,11 +65,12 @@ void drawGrid(BlockPainter& p) {
     const double w = kTitleBlockWidth;
     const double h = kTitleBlockHeight;
     // The outline and the lines between the graphs are thick, the rows inside them thin.
-    for (const auto& [x1, y1, x2, y2] : std::array<std::array<double, 4>, 4>{
-             {{0, 0, w, 0}, {w, 0, w, h}, {w, h, 0, h}, {0, h, 0, 0}}})
+    for (const auto& [x1, y1, x2, y2] :
+         std::array<std::array<double, 4>, 4>{{{0, 0, w, 0}, {w, 0, w, h}, {w, h, 0, h}, {0, h, 0, 0}}})
         p.line(x1, y1, x2, y2, LineType::Outline);
     for (double x : kLeftColumns) p.line(x, kHeaderRowBottom, x, h, LineType::Outline);
-    for (double x : {kLeftColumns[2], kLeftColumns[3], kLeftColumns[4]}) p.line(x, 0, x, kHeaderRowBottom, LineType::Outline);
+    for (double x : {kLeftColumns[2], kLeftColumns[3], kLeftColumns[4]})
+        p.line(x, 0, x, kHeaderRowBottom, LineType::Outline);
     for (double y = 5; y < h; y += 5) {
         const bool header = y == kHeaderRowBottom || y == kHeaderRowTop;
         p.line(0, y, kSignatures, y, header ? LineType::Outline : LineType::Thin);
@@ -89,7 +90,9 @@ void drawLabels(BlockPainter& p) {
     constexpr double kLabel = 2.5;
     const std::array<std::string_view, 5> header{"Изм.", "Лист", "№ докум.", "Подп.", "Дата"};
     for (std::size_t i = 0; i < header.size(); ++i)
-        p.cell({{{kLeftColumns[i], kHeaderRowBottom}, {kLeftColumns[i + 1], kHeaderRowTop}}, std::string(header[i]), kLabel});
+        p.cell({{{kLeftColumns[i], kHeaderRowBottom}, {kLeftColumns[i + 1], kHeaderRowTop}},
+                std::string(header[i]),
+                kLabel});
     // The rows of signatures, from the top: developer, checker, technical control, a free
     // row, standards control, approval.
     const std::array<std::string_view, 6> roles{"Разраб.", "Пров.", "Т.контр.", "", "Н.контр.", "Утв."};
@@ -112,7 +115,8 @@ void fill(BlockPainter& p, const TitleBlock& t) {
     p.cell({{{kSignatures, 0}, {kRightColumn, 7.5}}, t.shankMaterial, 3.5});
     p.cell({{{kScaleColumn, 20}, {kTitleBlockWidth, 35}}, t.scale, 5});
     p.cell({{{kRightColumn, 15}, {kSheetsColumn, 20}}, "Лист " + std::to_string(t.sheet), 2.5, TextAnchor::Start});
-    p.cell({{{kSheetsColumn, 15}, {kTitleBlockWidth, 20}}, "Листов " + std::to_string(t.sheets), 2.5, TextAnchor::Start});
+    p.cell(
+        {{{kSheetsColumn, 15}, {kTitleBlockWidth, 20}}, "Листов " + std::to_string(t.sheets), 2.5, TextAnchor::Start});
     p.cell({{{kLeftColumns[4], 25}, {kLeftColumns[5], 30}}, t.date, 2.5});
 }
 

@@ -15,16 +15,16 @@ inline constexpr double kTitleBlockWidth = 185;
 inline constexpr double kTitleBlockHeight = 55;
 
 struct TitleBlock {
-    std::string name;           // graph 1, first line: "Метчик M16×2,5"
-    std::string tapType;        // graph 1, second line with the set: as "Расчет" took them
+    std::string name;     // graph 1, first line: "Метчик M16×2,5"
+    std::string tapType;  // graph 1, second line with the set: as "Расчет" took them
     std::string setPlace;
-    std::string designation;    // graph 2: the thread and the tap's place in its set, "M16×2,5-2/3"
+    std::string designation;      // graph 2: the thread and the tap's place in its set, "M16×2,5-2/3"
     std::string cuttingMaterial;  // graph 3, each with its standard where one is known
     std::string shankMaterial;
-    std::string scale;          // graph 6
-    int sheet = 1;              // graph 7
-    int sheets = 1;             // graph 8
-    std::string date;           // beside "Разраб."
+    std::string scale;  // graph 6
+    int sheet = 1;      // graph 7
+    int sheets = 1;     // graph 8
+    std::string date;   // beside "Разраб."
 };
 
 // The thread's designation from the last "Расчет"'s D and P: "M16×2,5", the decimal comma

@@ -64,8 +64,12 @@ public:
     }
 
     // How far every placed view may move right, or down, and stay clear.
-    double roomRight() const { return room([](Box b) { return Box{{b.low.x, b.low.y}, {b.high.x + 1e6, b.high.y}}; }); }
-    double roomDown() const { return room([](Box b) { return Box{{b.low.x, b.low.y - 1e6}, {b.high.x, b.high.y}}; }); }
+    double roomRight() const {
+        return room([](Box b) { return Box{{b.low.x, b.low.y}, {b.high.x + 1e6, b.high.y}}; });
+    }
+    double roomDown() const {
+        return room([](Box b) { return Box{{b.low.x, b.low.y - 1e6}, {b.high.x, b.high.y}}; });
+    }
 
     void shift(Point by) {
         for (Box& b : placed_) b = moved(b, by);
@@ -81,7 +85,8 @@ private:
             const bool right = path.high.x > b.high.x;
             least = std::min(least, right ? free_.field.high.x - b.high.x : b.low.y - free_.field.low.y);
             for (const Box& block : free_.blocks)
-                if (overlap(path, block)) least = std::min(least, right ? block.low.x - b.high.x : b.low.y - block.high.y);
+                if (overlap(path, block))
+                    least = std::min(least, right ? block.low.x - b.high.x : b.low.y - block.high.y);
         }
         return std::max(least, 0.0);
     }

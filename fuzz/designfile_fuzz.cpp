@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sheet::DesignSheet again;
     calc::CalculationState againState;
     designfile::parseDesign(written, "written.veldrin", again, againState);
-    if (designfile::formatDesign(again, againState) != written) fail("a written design does not read back:\n" + written);
+    if (designfile::formatDesign(again, againState) != written)
+        fail("a written design does not read back:\n" + written);
     return 0;
 }

@@ -29,11 +29,11 @@ using veldrin::sheet::Field;
 }
 
 // The order in which a full calculation writes; a failure leaves a prefix of it.
-const std::vector<Field> kWriteOrder{
-    Field::Memo1, Field::CheckBox1, Field::Edit8, Field::Edit31, Field::Edit24, Field::Edit16,
-    Field::Edit25, Field::Edit15, Field::Edit17, Field::Edit18, Field::Edit19, Field::Edit21,
-    Field::Edit22, Field::Edit23, Field::Edit26, Field::Edit27, Field::Edit28, Field::Edit30,
-    Field::Edit29, Field::Edit34, Field::Edit37, Field::Edit40};
+const std::vector<Field> kWriteOrder{Field::Memo1,  Field::CheckBox1, Field::Edit8,  Field::Edit31, Field::Edit24,
+                                     Field::Edit16, Field::Edit25,    Field::Edit15, Field::Edit17, Field::Edit18,
+                                     Field::Edit19, Field::Edit21,    Field::Edit22, Field::Edit23, Field::Edit26,
+                                     Field::Edit27, Field::Edit28,    Field::Edit30, Field::Edit29, Field::Edit34,
+                                     Field::Edit37, Field::Edit40};
 
 bool isKnownMessage(const std::string& m, const veldrin::sheet::DesignSheet& s) {
     for (Field f : {Field::Edit3, Field::ComboBox3, Field::Edit2, Field::Edit4})
@@ -41,8 +41,8 @@ bool isKnownMessage(const std::string& m, const veldrin::sheet::DesignSheet& s) 
         if (m == std::string(("'" + s.text(f) + "' is not a valid floating point value").c_str())) return true;
     return m == "Floating point division by zero" || m == "Invalid floating point operation" ||
            m == "Floating point overflow" ||
-           (m.rfind("azmin = ", 0) == 0 && m.find(" мм не достигается: наибольшая толщина среза на перо az = ") !=
-                                               std::string::npos);
+           (m.rfind("azmin = ", 0) == 0 &&
+            m.find(" мм не достигается: наибольшая толщина среза на перо az = ") != std::string::npos);
 }
 
 void pickItem(FuzzedDataProvider& in, veldrin::sheet::DesignSheet& s, Field f) {
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     const char separator = in.ConsumeBool() ? ',' : '.';
     veldrin::sheet::DesignSheet sheet;
-    for (Field f : {Field::ComboBox1, Field::ComboBox4, Field::ComboBox5, Field::ComboBox6, Field::ComboBox8,
-                    Field::ComboBox9})
+    for (Field f :
+         {Field::ComboBox1, Field::ComboBox4, Field::ComboBox5, Field::ComboBox6, Field::ComboBox8, Field::ComboBox9})
         pickItem(in, sheet, f);
     for (Field f : {Field::Edit3, Field::ComboBox3, Field::Edit2})
         sheet.acceptUserText(f, in.ConsumeRandomLengthString(64));

@@ -40,9 +40,13 @@ std::string reference(std::string_view text, char separator) {
     bool sep = false;
     for (; i < core.size(); ++i) {
         const char c = core[i];
-        if (c >= '0' && c <= '9') { out += c; ++digits; }
-        else if (c == separator && !sep) { out += '.'; sep = true; }
-        else break;
+        if (c >= '0' && c <= '9') {
+            out += c;
+            ++digits;
+        } else if (c == separator && !sep) {
+            out += '.';
+            sep = true;
+        } else break;
     }
     if (digits == 0 && !sep) return "";
     if (i < core.size() && (core[i] == 'E' || core[i] == 'e')) {
@@ -50,7 +54,10 @@ std::string reference(std::string_view text, char separator) {
         ++i;
         if (i < core.size() && (core[i] == '+' || core[i] == '-')) exponent += core[i++];
         std::size_t expDigits = 0;
-        for (; i < core.size() && core[i] >= '0' && core[i] <= '9'; ++i) { exponent += core[i]; ++expDigits; }
+        for (; i < core.size() && core[i] >= '0' && core[i] <= '9'; ++i) {
+            exponent += core[i];
+            ++expDigits;
+        }
         if (expDigits > 0) out += exponent;
     }
     if (i != core.size()) return "";
@@ -66,8 +73,7 @@ void check(std::string_view text, char separator) {
         const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
         // what() is a C string: a text holding a NUL byte shows up to it.
         if (std::strcmp(message.c_str(), e.what()) != 0) fail("conversion error with another text");
-        if (!expected.empty() && std::isfinite(std::strtold(expected.c_str(), nullptr)))
-            fail("a number was rejected");
+        if (!expected.empty() && std::isfinite(std::strtold(expected.c_str(), nullptr))) fail("a number was rejected");
         return;
     }
     if (expected.empty()) fail("a text that is no number was accepted");

@@ -60,7 +60,7 @@ private:
         std::string flute = "R = " + t_.textOf(Field::Edit30) + " мм";
         if (t_.backRadius) flute += " и r = " + t_.textOf(Field::Edit31) + " мм";
         throw calc::Refusal("Метчик не строится: канавка с " + flute + " между перьями шириной F = " +
-                      t_.textOf(Field::Edit23) + " мм (z = " + t_.textOf(Field::Edit22) + ") " + why);
+                            t_.textOf(Field::Edit23) + " мм (z = " + t_.textOf(Field::Edit22) + ") " + why);
     }
 
     void addFlute(double edgeDegrees) {
@@ -91,7 +91,8 @@ private:
         Arc base = baseArc(f);
         if (!reachesBottom(base, f)) {
             if (t_.backRadius)
-                fail("не касается сердцевины dсер = " + t_.textOf(Field::Edit26) + " мм: спинка r отходит от R раньше дна");
+                fail("не касается сердцевины dсер = " + t_.textOf(Field::Edit26) +
+                     " мм: спинка r отходит от R раньше дна");
             back = backAlongCore(f);
             base = baseArc(f);
         }
@@ -146,8 +147,7 @@ private:
         const double R = t_.baseRadius;
         const Point v = minus(f.heel, f.baseCentre);
         const double distance = length(v);
-        if (distance <= R)
-            fail("не помещается: пятка пера лежит в " + shown(distance) + " мм от центра R, ближе R");
+        if (distance <= R) fail("не помещается: пятка пера лежит в " + shown(distance) + " мм от центра R, ближе R");
         const double turn = std::acos(R / distance) / kDegree;
         for (double sign : {1.0, -1.0}) {
             const double at = angleOf(v) + sign * turn;

@@ -21,9 +21,7 @@ Bounds pointBounds(Point a, Point b) {
 
 }  // namespace
 
-Point pointOnArc(const Arc& arc, double degrees) {
-    return plus(arc.centre, polar(arc.radius, degrees));
-}
+Point pointOnArc(const Arc& arc, double degrees) { return plus(arc.centre, polar(arc.radius, degrees)); }
 
 Point startOf(const Curve& curve) {
     if (const Line* line = std::get_if<Line>(&curve)) return line->from;
@@ -59,7 +57,8 @@ double nearestToOrigin(const Curve& curve) {
         const double span = along.x * along.x + along.y * along.y;
         if (span == 0) return nearest;
         const double t = -(line->from.x * along.x + line->from.y * along.y) / span;
-        if (t > 0 && t < 1) nearest = std::min(nearest, length({line->from.x + t * along.x, line->from.y + t * along.y}));
+        if (t > 0 && t < 1)
+            nearest = std::min(nearest, length({line->from.x + t * along.x, line->from.y + t * along.y}));
         return nearest;
     }
     const Arc& arc = std::get<Arc>(curve);

@@ -76,7 +76,7 @@ LeadSection leadSection(const TapSizes& sizes, const Relief& relief, double firs
             if (aboveCrest(startOf(flute[i])) < 0) met = i;
         if (met == flute.size())
             throw calc::Refusal("Метчик не строится: затылование Kр = " + sizes.textOf(sheet::Field::Edit24) +
-                          " мм не сходится с канавкой за зубом");
+                                " мм не сходится с канавкой за зубом");
         double below = 0, above = 1;
         for (int n = 0; n < kBisections; ++n) {
             const double t = (below + above) / 2;
@@ -91,8 +91,8 @@ LeadSection leadSection(const TapSizes& sizes, const Relief& relief, double firs
         Point from = tooth.heel;
         for (int j = 1; j <= chords; ++j) {
             const double behind = span * (chords - j) / chords;
-            const Point to = j == chords ? tooth.edge
-                                         : polar(relief.leadRadius(s.outerRadius, behind), tooth.edgeDegrees - behind);
+            const Point to =
+                j == chords ? tooth.edge : polar(relief.leadRadius(s.outerRadius, behind), tooth.edgeDegrees - behind);
             s.outline.push_back(Line{from, to});
             from = to;
         }

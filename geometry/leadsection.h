@@ -29,7 +29,7 @@ struct LeadSection {
     std::vector<RelievedTooth> teeth;  // tooth k is cut by flute k of `flutes`
     CrossSection flutes;               // the unrelieved section the flutes are taken from
     Relief relief;
-    double outerRadius = 0;            // d / 2
+    double outerRadius = 0;  // d / 2
 
     // The point of the relief spiral `degreesBehind` behind tooth k's cutting edge; the
     // spiral runs on past the heel, over the flute, as far as a pitch behind the edge.

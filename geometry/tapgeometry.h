@@ -22,22 +22,22 @@ namespace veldrin::geometry {
 // before the flutes and the square are cut. The thread itself is shown by its diameters.
 struct AxialProfile {
     Path outline;
-    double leadConeEnd = 0;     // x of the lead cone's end: L1
-    double threadEnd = 0;       // x of the calibrating part's end: L1 + Lk = Lр
+    double leadConeEnd = 0;          // x of the lead cone's end: L1
+    double threadEnd = 0;            // x of the calibrating part's end: L1 + Lk = Lр
     double diameterAtThreadEnd = 0;  // d less the back taper over Lk
-    double shankStart = 0;      // x where the shank's cylinder of dx begins
+    double shankStart = 0;           // x where the shank's cylinder of dx begins
 };
 
 // One flute of the section, from the cutting edge on d to the heel of the next land.
 struct Flute {
-    double edgeDegrees = 0;     // direction of the cutting edge from the axis
-    Point edge;                 // the cutting edge, on d
-    Point faceEnd;              // where the straight rake face meets the base radius
-    Point baseCentre;           // the base radius R's centre
-    Point bottom;               // the flute's deepest point, on the core circle
-    Point backStart;            // where the base radius meets the back (a line or an arc)
+    double edgeDegrees = 0;           // direction of the cutting edge from the axis
+    Point edge;                       // the cutting edge, on d
+    Point faceEnd;                    // where the straight rake face meets the base radius
+    Point baseCentre;                 // the base radius R's centre
+    Point bottom;                     // the flute's deepest point, on the core circle
+    Point backStart;                  // where the base radius meets the back (a line or an arc)
     std::optional<Point> backCentre;  // the back radius r's centre, two-radius profile only
-    Point heel;                 // the heel of the next land, on d
+    Point heel;                       // the heel of the next land, on d
     // The angle at the heel between the back and the outer circle's tangent, inside the
     // land: the non-working edge's angle, which the sheet's ny is the limit of.
     double heelDegrees = 0;
@@ -64,9 +64,9 @@ double fluteHalfWidthDegrees(const TapSizes& sizes);
 // Archimedean spiral by Kр over one land pitch; the calibrating part's teeth are relieved
 // by Кк where the sheet gives it, over the extent the sheet names.
 struct Relief {
-    double leadDrop = 0;      // Kр, mm
-    double pitchDegrees = 0;  // 360 / z
-    double alfaDegrees = 0;   // the relief angle the rounded Kр gives
+    double leadDrop = 0;                        // Kр, mm
+    double pitchDegrees = 0;                    // 360 / z
+    double alfaDegrees = 0;                     // the relief angle the rounded Kр gives
     std::optional<ValueRange> calibratingDrop;  // Кк, mm
     std::string calibratingExtent;
     // The crest's radius `degreesBehindEdge` behind a cutting edge of radius edgeRadius.

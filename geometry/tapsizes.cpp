@@ -182,8 +182,7 @@ std::string labelOf(Field field) {
 
 std::optional<ValueRange> rangeIn(const std::string& text, char separator) {
     std::string body = text;
-    if (const auto ratio = body.find(":100"); ratio != std::string::npos && ratio + 4 == body.size())
-        body.erase(ratio);
+    if (const auto ratio = body.find(":100"); ratio != std::string::npos && ratio + 4 == body.size()) body.erase(ratio);
     std::string low = body, high = body;
     for (std::string_view dash : {"..", "-"}) {
         // A leading minus is a sign, not a range's dash.
@@ -235,8 +234,8 @@ TapSizes tapSizes(const sheet::DesignSheet& sheet, const calc::CalculationState&
         t.neckRadius = reader.read(Field::Edit8, "Rш", 0.3 * t.d);
         const double bottom = t.neckDiameter.value / 2;
         requireField(t.neckDiameter.value < std::min(t.d, t.shankDiameter.value), t.neckDiameter,
-                     "шейка должна быть тоньше d = " + shown(t.d, separator) + " мм и dx = " +
-                         shown(t.shankDiameter.value, separator) + " мм");
+                     "шейка должна быть тоньше d = " + shown(t.d, separator) +
+                         " мм и dx = " + shown(t.shankDiameter.value, separator) + " мм");
         const double reach = grooveHalfWidth(t.neckRadius.value, bottom, t.d / 2);
         t.neckDistance = reader.read(Field::Edit9, "Lш", Lr + reach);
         // The neck's arc may not cut into the thread: its middle lies at least its reach
@@ -249,16 +248,16 @@ TapSizes tapSizes(const sheet::DesignSheet& sheet, const calc::CalculationState&
         t.undercutDiameter = reader.read(Field::Edit13, "dв", 0.85 * t.d1);
         t.undercutLength = reader.read(Field::Edit12, "Lв", 2 * t.undercutDiameter.value);
         requireField(t.undercutDiameter.value < std::min(t.d, t.shankDiameter.value), t.undercutDiameter,
-                     "выточка должна быть тоньше d = " + shown(t.d, separator) + " мм и dx = " +
-                         shown(t.shankDiameter.value, separator) + " мм");
+                     "выточка должна быть тоньше d = " + shown(t.d, separator) +
+                         " мм и dx = " + shown(t.shankDiameter.value, separator) + " мм");
         shankStart = Lr + t.undercutLength.value;
     }
 
     // The square sits on the shank, behind the neck or the undercut. A proportion that
     // does not fit is named by the typed size that left no room for it.
     const FieldSize* squareBlame = &t.squareLength;
-    for (const FieldSize* typed : {&t.squareLength, &t.shankLength, &t.overallLength, &t.neckDistance,
-                                   &t.undercutLength})
+    for (const FieldSize* typed :
+         {&t.squareLength, &t.shankLength, &t.overallLength, &t.neckDistance, &t.undercutLength})
         if (typed->given) {
             squareBlame = typed;
             break;
@@ -268,8 +267,8 @@ TapSizes tapSizes(const sheet::DesignSheet& sheet, const calc::CalculationState&
                                                             : "резьбой";
     requireField(t.squareLength.value < L - shankStart, *squareBlame,
                  "квадрат H = " + shown(t.squareLength.value, separator) + " мм не помещается между " + before +
-                     " (кончается в " + shown(shankStart, separator) + " мм от торца) и концом метчика L = " +
-                     shown(L, separator) + " мм");
+                     " (кончается в " + shown(shankStart, separator) +
+                     " мм от торца) и концом метчика L = " + shown(L, separator) + " мм");
     return t;
 }
 

@@ -18,9 +18,9 @@ namespace veldrin::geometry {
 struct FieldSize {
     sheet::Field field = sheet::Field::Edit1;
     std::string symbol;
-    std::string text;     // the field's text, exactly
-    double value = 0;     // mm: the field's number, or the proportion's value
-    bool given = false;   // whether value is the field's own number
+    std::string text;    // the field's text, exactly
+    double value = 0;    // mm: the field's number, or the proportion's value
+    bool given = false;  // whether value is the field's own number
 };
 
 enum class Shoulder {
@@ -55,10 +55,10 @@ struct TapSizes {
     FluteProfile profile = FluteProfile::Straight;
     std::optional<double> backRadius;  // the two-radius flute's r, when the sheet shows one
     bool staggeredTeeth = false;
-    double leadRelief = 0;                            // Kр, mm, over one land pitch
-    std::optional<ValueRange> calibratingRelief;      // Кк, mm, from `Edit16` when it holds a range
-    std::string calibratingReliefExtent;              // `Edit25`: how far over the tooth
-    std::optional<ValueRange> backTaper;              // mm of diameter per 100 mm, from `Edit20`
+    double leadRelief = 0;                        // Kр, mm, over one land pitch
+    std::optional<ValueRange> calibratingRelief;  // Кк, mm, from `Edit16` when it holds a range
+    std::string calibratingReliefExtent;          // `Edit25`: how far over the tooth
+    std::optional<ValueRange> backTaper;          // mm of diameter per 100 mm, from `Edit20`
     double cuttingLength() const { return leadConeLength + calibratingLength; }
 
     FieldSize overallLength, shankLength, shankDiameter, squareLength, squareSide;

@@ -38,9 +38,7 @@ constexpr double kStlDeflection = 0.01;
 // tool's own output: they report through exceptions and return codes instead.
 void quietTranslators() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
-    });
+    std::call_once(once, [] { Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream)); });
 }
 
 // Writes through a file beside the target and renames it into place, so that a failed
@@ -70,20 +68,26 @@ void triangulate(const TopoDS_Shape& shape, double deflection) {
 
 void writeStep(const TapSolid& solid, const std::string& path) {
     quietTranslators();
-    writeVia(path, [&](const std::string& file) {
-        STEPControl_Writer writer;
-        if (writer.Transfer(solid.shape().shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
-        return writer.Write(file.c_str()) == IFSelect_RetDone;
-    }, "STEP");
+    writeVia(
+        path,
+        [&](const std::string& file) {
+            STEPControl_Writer writer;
+            if (writer.Transfer(solid.shape().shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
+            return writer.Write(file.c_str()) == IFSelect_RetDone;
+        },
+        "STEP");
 }
 
 void writeStl(const TapSolid& solid, const std::string& path) {
-    writeVia(path, [&](const std::string& file) {
-        triangulate(solid.shape().shape, kStlDeflection);
-        StlAPI_Writer writer;
-        writer.ASCIIMode() = false;
-        return static_cast<bool>(writer.Write(solid.shape().shape, file.c_str()));
-    }, "STL");
+    writeVia(
+        path,
+        [&](const std::string& file) {
+            triangulate(solid.shape().shape, kStlDeflection);
+            StlAPI_Writer writer;
+            writer.ASCIIMode() = false;
+            return static_cast<bool>(writer.Write(solid.shape().shape, file.c_str()));
+        },
+        "STL");
 }
 
 Mesh meshOf(const TapSolid& solid, double deflection) {

@@ -180,7 +180,8 @@ double estimatedVolume(const geometry::TapGeometry& tap, const SolidPlan& plan) 
                     const std::optional<double> behind = behindReliefEdge(plan, z, a);
                     if (behind && r > plan.relief->radius(z, *behind)) continue;
                 }
-                if (squared && std::max(std::abs(rMid * cosines[j]), std::abs(rMid * sines[j])) > square.side / 2) continue;
+                if (squared && std::max(std::abs(rMid * cosines[j]), std::abs(rMid * sines[j])) > square.side / 2)
+                    continue;
                 area += rMid * ring * dTheta;
             }
         }

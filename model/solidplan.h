@@ -61,7 +61,7 @@ struct LeadRelief {
 };
 
 struct SolidPlan {
-    double margin = 0;  // how far a tool reaches past the blank
+    double margin = 0;       // how far a tool reaches past the blank
     double outerRadius = 0;  // the largest radius of the blank: the tools' outer arc lies beyond
     ThreadGroove groove;
     FluteRun flutes;

@@ -11,6 +11,7 @@
 
 #include "model/tapsolid.h"
 
+#include <BOPAlgo_Alerts.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -20,21 +21,20 @@
 #include <BRepGProp.hxx>
 #include <BRepLib.hxx>
 #include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <BRepOffsetAPI_ThruSections.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
-#include <BOPAlgo_Alerts.hxx>
-#include <BRepOffsetAPI_ThruSections.hxx>
 #include <GC_MakeArcOfCircle.hxx>
-#include <GeomAPI_Interpolate.hxx>
-#include <TColStd_HArray1OfReal.hxx>
-#include <TColgp_HArray1OfPnt.hxx>
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
+#include <GeomAPI_Interpolate.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <Message_ProgressScope.hxx>
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
@@ -83,7 +83,8 @@ gp_Pnt inSection(Point p, double z) { return {p.x, p.y, z}; }
 
 template <class Place>
 TopoDS_Edge edgeOf(const Curve& curve, Place place) {
-    if (const Line* line = std::get_if<Line>(&curve)) return BRepBuilderAPI_MakeEdge(place(line->from), place(line->to));
+    if (const Line* line = std::get_if<Line>(&curve))
+        return BRepBuilderAPI_MakeEdge(place(line->from), place(line->to));
     const Arc& arc = std::get<Arc>(curve);
     const Point middle = geometry::pointOnArc(arc, arc.startDegrees + arc.sweepDegrees / 2);
     const GC_MakeArcOfCircle made(place(geometry::startOf(curve)), place(middle), place(geometry::endOf(curve)));
@@ -219,8 +220,8 @@ void addFlutes(const geometry::CrossSection& section, const SolidPlan& plan, Top
         }
         // The section turns with the point of a helix of the flutes' lead, which the pipe
         // follows as its auxiliary spine while it runs straight along the axis.
-        BRepOffsetAPI_MakePipeShell pipe(BRepBuilderAPI_MakeWire(
-            BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, run.start), gp_Pnt(0, 0, run.end))));
+        BRepOffsetAPI_MakePipeShell pipe(
+            BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, run.start), gp_Pnt(0, 0, run.end))));
         pipe.SetMode(helix(section.outerRadius, *run.lead, run.start, run.end, 0), false, BRepFill_NoContact);
         pipe.Add(outline, false, false);
         pipe.Build();

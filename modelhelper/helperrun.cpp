@@ -33,7 +33,8 @@ std::string designFromStdin() {
     char chunk[65536];
     while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
         text.append(chunk, static_cast<std::size_t>(std::cin.gcount()));
-        if (text.size() > designfile::kMaxFileSize) throw std::runtime_error("Модель не строится: проект слишком велик");
+        if (text.size() > designfile::kMaxFileSize)
+            throw std::runtime_error("Модель не строится: проект слишком велик");
     }
     return text;
 }
@@ -84,11 +85,12 @@ int runHelper(const std::vector<std::string>& args, int meshOutput) {
         if (request.progress) control.progress = progressLines();
         const model::TapSolid solid = model::buildTapSolid(sheet, state, request.separator, control);
         switch (request.output) {
-        case modelio::HelperOutput::Mesh:
-            writeAll(meshOutput, modelio::encodeBuiltSolid({solid.volume(), model::meshOf(solid, kViewDeflection)}));
-            break;
-        case modelio::HelperOutput::Step: model::writeStep(solid, request.path); break;
-        case modelio::HelperOutput::Stl: model::writeStl(solid, request.path); break;
+            case modelio::HelperOutput::Mesh:
+                writeAll(meshOutput,
+                         modelio::encodeBuiltSolid({solid.volume(), model::meshOf(solid, kViewDeflection)}));
+                break;
+            case modelio::HelperOutput::Step: model::writeStep(solid, request.path); break;
+            case modelio::HelperOutput::Stl: model::writeStl(solid, request.path); break;
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << std::endl;

@@ -16,9 +16,9 @@ std::vector<std::string> helperArguments(const HelperRequest& request) {
     std::vector<std::string> args{"--separator", std::string(1, request.separator)};
     if (request.progress) args.emplace_back("--progress");
     switch (request.output) {
-    case HelperOutput::Mesh: args.emplace_back("--mesh"); break;
-    case HelperOutput::Step: args.insert(args.end(), {"--step", request.path}); break;
-    case HelperOutput::Stl: args.insert(args.end(), {"--stl", request.path}); break;
+        case HelperOutput::Mesh: args.emplace_back("--mesh"); break;
+        case HelperOutput::Step: args.insert(args.end(), {"--step", request.path}); break;
+        case HelperOutput::Stl: args.insert(args.end(), {"--stl", request.path}); break;
     }
     return args;
 }

@@ -36,13 +36,14 @@ QPen penFor(LineType type, double sheetMm) {
 void paintText(QPainter& painter, const drawing::Text& text, const PictureMapping& mapping) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setItalic(true);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(text.height * mapping.pixelsPerMm * kPixelSizePerCapital))));
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(text.height * mapping.pixelsPerMm * kPixelSizePerCapital))));
     painter.setFont(font);
     const QString shown = toQString(text.text);
     const double width = QFontMetricsF(font).horizontalAdvance(shown);
-    const double shift = text.anchor == drawing::TextAnchor::Start ? 0
+    const double shift = text.anchor == drawing::TextAnchor::Start    ? 0
                          : text.anchor == drawing::TextAnchor::Middle ? width / 2
-                                                                       : width;
+                                                                      : width;
     painter.save();
     painter.translate(mapping.map(text.at));
     painter.rotate(-text.angleDegrees);

@@ -14,14 +14,14 @@ namespace veldrin::qt {
 
 QPageLayout sheetPageLayout(const drawing::SheetFormat& format) {
     const bool a4 = format.width < format.height;
-    return QPageLayout(QPageSize(a4 ? QPageSize::A4 : QPageSize::A3), a4 ? QPageLayout::Portrait : QPageLayout::Landscape,
-                       QMarginsF());
+    return QPageLayout(QPageSize(a4 ? QPageSize::A4 : QPageSize::A3),
+                       a4 ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF());
 }
 
 void paintDrawingPage(QPainter& painter, const drawing::TapDrawing& drawing, double dotsPerInch) {
     const double pixelsPerMm = dotsPerInch / 25.4;
-    paintPicture(painter, drawing::sheetPicture(drawing), {QPointF(0, drawing.format.height * pixelsPerMm), pixelsPerMm},
-                 1);
+    paintPicture(painter, drawing::sheetPicture(drawing),
+                 {QPointF(0, drawing.format.height * pixelsPerMm), pixelsPerMm}, 1);
 }
 
 void writeDrawingPdf(const drawing::TapDrawing& drawing, const std::string& path) {

@@ -9,9 +9,7 @@ namespace veldrin::qt {
 // fields. Its condensed face is about as wide as Liberation Sans, and every label fits.
 QStringList fontSubstitutes() { return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")}; }
 
-void installFontSubstitutes() {
-    QFont::insertSubstitutions(toQString(kFontFamily), fontSubstitutes());
-}
+void installFontSubstitutes() { QFont::insertSubstitutions(toQString(kFontFamily), fontSubstitutes()); }
 
 QFont fontOf(FontSpec spec) {
     QFont font(toQString(kFontFamily));

@@ -17,9 +17,7 @@ namespace {
 // is no longer read.
 constexpr std::size_t kMaxErrorText = std::size_t{1} << 20;
 
-QString crashed() {
-    return QStringLiteral("Построение модели прервано: программа veldrin-model завершилась аварийно");
-}
+QString crashed() { return QStringLiteral("Построение модели прервано: программа veldrin-model завершилась аварийно"); }
 
 }  // namespace
 
@@ -101,7 +99,9 @@ void ModelProcess::readSolid() {
         process_->disconnect();
         process_->kill();
         process_->waitForFinished();
-        return end({false, QStringLiteral("Построение модели прервано: программа veldrin-model прислала слишком много данных"), {}});
+        return end({false,
+                    QStringLiteral("Построение модели прервано: программа veldrin-model прислала слишком много данных"),
+                    {}});
     }
     solidBytes_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

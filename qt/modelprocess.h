@@ -26,7 +26,7 @@ class ModelProcess {
 public:
     struct Outcome {
         bool done = false;
-        QString message;  // why not, when not done
+        QString message;                           // why not, when not done
         std::optional<modelio::BuiltSolid> solid;  // for a mesh request that is done
     };
     using ProgressHandler = std::function<void(double fraction)>;

@@ -12,8 +12,7 @@
 namespace veldrin::qt {
 
 QPageLayout printerLikeA4Layout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36),
-                       QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
 }
 
 void writeReportPdf(std::span<const std::string> lines, const std::string& path, const QFont& reportFont) {

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # lint.sh BUILD_DIR: the layer check (every include keeps the arrows between the folders),
-# then clang-tidy over the project's own sources with .clang-tidy's checks, using the
+# the style check (every source as .clang-format writes it), then clang-tidy over the
+# project's own sources with .clang-tidy's checks, using the
 # compile commands of that build. Any bad include or finding fails.
 set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
 python3 scripts/check-layers.py .
 echo "layers: every include keeps the arrows"
+bash scripts/check-format.sh
 # Tests are left out: the test macros expand to code these checks were not written for.
 mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(sheet|calc|report|standards|designfile|geometry|drawing|document|model|modelio|modelhelper|qt|cli|ui|bench|tests/support)/' || true)
 [ ${#sources[@]} -gt 0 ] || { echo "no sources"; exit 0; }

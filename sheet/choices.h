@@ -24,8 +24,8 @@ inline constexpr std::array<std::string_view, 3> kTapTypes{kMachineHandTap, kMac
 inline constexpr std::array<std::string_view, 3> kCuttingMaterials{"Р6М5", "Р6М5К5", "Р9К10"};
 
 // ComboBox7, material of the shank.
-inline constexpr std::array<std::string_view, 6> kShankMaterials{
-    "Р6М5", "Р6М5К5", "Р9К10", "Сталь 45", "Сталь 40X", "Сталь У7"};
+inline constexpr std::array<std::string_view, 6> kShankMaterials{"Р6М5",     "Р6М5К5",    "Р9К10",
+                                                                 "Сталь 45", "Сталь 40X", "Сталь У7"};
 
 // ComboBox8, the set and this tap's place in it.
 inline constexpr std::string_view kSingleTap = "1 шт";
@@ -35,7 +35,7 @@ inline constexpr std::string_view kSetOfThreeRoughing = "3х шт/черново
 inline constexpr std::string_view kSetOfThreeIntermediate = "3х шт/средний";
 inline constexpr std::string_view kSetOfThreeFinishing = "3х шт/чистовой";
 inline constexpr std::array<std::string_view, 6> kSetTypes{
-    kSingleTap, kSetOfTwoRoughing, kSetOfTwoFinishing,
+    kSingleTap,          kSetOfTwoRoughing,       kSetOfTwoFinishing,
     kSetOfThreeRoughing, kSetOfThreeIntermediate, kSetOfThreeFinishing};
 
 // ComboBox9, profile of the chip flute.
@@ -44,17 +44,16 @@ inline constexpr std::string_view kTwoRadiusFlute = "2х-радиусная";
 inline constexpr std::array<std::string_view, 2> kFluteShapes{kStraightFlute, kTwoRadiusFlute};
 
 // ComboBox3, thread pitch in mm, written with a decimal comma.
-inline constexpr std::array<std::string_view, 16> kPitches{
-    "0,5", "0,6", "0,7", "0,75", "0,8", "1", "1,25", "1,5",
-    "1,75", "2", "2,5", "3", "3,5", "4", "4,5", "5"};
+inline constexpr std::array<std::string_view, 16> kPitches{"0,5",  "0,6", "0,7", "0,75", "0,8", "1", "1,25", "1,5",
+                                                           "1,75", "2",   "2,5", "3",    "3,5", "4", "4,5",  "5"};
 
 // ComboBox4, tolerance field of the thread (Latin H and G).
 inline constexpr std::string_view kTolerance4H = "4H,4H5H,5H";
 inline constexpr std::string_view kTolerance5G = "5G,5H6H,6H";
 inline constexpr std::string_view kTolerance6G = "6G,6H,7H,8H";
 inline constexpr std::string_view kTolerance6H = "6H,7H,8H";
-inline constexpr std::array<std::string_view, 4> kToleranceFields{
-    kTolerance4H, kTolerance5G, kTolerance6G, kTolerance6H};
+inline constexpr std::array<std::string_view, 4> kToleranceFields{kTolerance4H, kTolerance5G, kTolerance6G,
+                                                                  kTolerance6H};
 
 // ComboBox5, kind of hole.
 inline constexpr std::string_view kThroughHole = "сквозное";
@@ -74,8 +73,8 @@ inline constexpr std::string_view kLightAlloy = "легкий сплав";
 inline constexpr std::string_view kSilumin = "силумин";
 inline constexpr std::string_view kBronze = "бронза";
 inline constexpr std::array<std::string_view, 11> kWorkpieceMaterials{
-    kCarbonSteel, kAlloySteel, kStainlessSteel, kHardAlloy, kGreyIronSoft, kGreyIronHard,
-    kMalleableIron, kCopperZinc, kLightAlloy, kSilumin, kBronze};
+    kCarbonSteel,   kAlloySteel, kStainlessSteel, kHardAlloy, kGreyIronSoft, kGreyIronHard,
+    kMalleableIron, kCopperZinc, kLightAlloy,     kSilumin,   kBronze};
 
 // A choice's place in its list from 1, or 0 when the text is none of the items.
 template <std::size_t N>

@@ -79,8 +79,7 @@ const std::array<FieldSpec, kFieldCount> kFields{{
 const std::array<FieldSpec, kFieldCount>& allFields() { return kFields; }
 
 std::optional<Field> fieldNamed(std::string_view name) {
-    auto it = std::find_if(kFields.begin(), kFields.end(),
-                           [name](const FieldSpec& s) { return s.name == name; });
+    auto it = std::find_if(kFields.begin(), kFields.end(), [name](const FieldSpec& s) { return s.name == name; });
     if (it == kFields.end()) return std::nullopt;
     return it->field;
 }

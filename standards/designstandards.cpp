@@ -171,8 +171,8 @@ std::vector<std::string> notesFor(const DesignStandards& r, std::string_view nut
     for (const NutFieldLimits& nut : r.nuts) {
         const std::string field = "Поле " + nut.field.name + ": ";
         if (!nut.limits) {
-            notes.push_back(field + "ISO 965-1 не дает TD2 степени " + std::to_string(nut.field.pitchGrade) +
-                            " для " + sizeText(r, separator) + ": пределы гайки и б2 не определены");
+            notes.push_back(field + "ISO 965-1 не дает TD2 степени " + std::to_string(nut.field.pitchGrade) + " для " +
+                            sizeText(r, separator) + ": пределы гайки и б2 не определены");
         } else if (!nut.limits->d1Min) {
             notes.push_back(field + "ISO 965-1 не дает TD1 степени " + std::to_string(nut.field.minorGrade) +
                             " для шага " + pitch() + ": пределы D1 не определены");
@@ -199,12 +199,12 @@ std::vector<std::string> notesFor(const DesignStandards& r, std::string_view nut
 }
 
 std::vector<std::pair<std::string, std::string>> standardsPairs(const DesignStandards& r, std::string_view nutName,
-                                                                 char separator) {
+                                                                char separator) {
     std::vector<std::pair<std::string, std::string>> pairs;
     pairs.reserve(26 + 7 * r.nuts.size());
     const auto add = [&](std::string key, std::string value) { pairs.emplace_back(std::move(key), std::move(value)); };
     add("series", r.kind == PitchKind::Coarse ? "coarse" : r.kind == PitchKind::Fine ? "fine" : "none");
-    add("series.standard", r.kind == PitchKind::None ? ""
+    add("series.standard", r.kind == PitchKind::None                ? ""
                            : r.listedBy == SeriesStandard::Gost8724 ? "ГОСТ 8724"
                                                                     : "ISO 261 / ГОСТ 8724");
     // Every pitch of the series is a whole number of micrometres, so the integer's digits
@@ -244,8 +244,7 @@ std::vector<std::pair<std::string, std::string>> standardsPairs(const DesignStan
     const std::optional<TapDrill>* drill = chosen != nullptr ? &chosen->drill : nullptr;
     add("drill.field", chosen != nullptr ? chosen->field.name : "");
     add("drill", drill && *drill ? mm((*drill)->nominalUm, separator) : "");
-    add("drill.upper",
-        drill && *drill && (*drill)->upperDeviationUm ? mm(*(*drill)->upperDeviationUm, separator) : "");
+    add("drill.upper", drill && *drill && (*drill)->upperDeviationUm ? mm(*(*drill)->upperDeviationUm, separator) : "");
     if (r.body != BodyStandard::None) {
         const std::optional<BodyRow>& b = r.bodyRow;
         add("body", std::string(shownName(r.body)));
@@ -293,8 +292,8 @@ bool writesMakersClass(const DesignStandards& result, std::string_view nutName) 
 std::string bodyWarning(const DesignStandards& r, char separator) {
     if (!r.bodyRow || !r.cuttingLength) return {};
     if (static_cast<long double>(r.bodyRow->thread) / 1000.0L >= *r.cuttingLength) return {};
-    return "Внимание: длина резьбы корпуса l = " + mm(r.bodyRow->thread, separator) + " мм меньше Lр = " +
-           calc::numberToText(*r.cuttingLength, separator) + " мм";
+    return "Внимание: длина резьбы корпуса l = " + mm(r.bodyRow->thread, separator) +
+           " мм меньше Lр = " + calc::numberToText(*r.cuttingLength, separator) + " мм";
 }
 
 std::vector<Field> fieldsHoldingWork(const sheet::DesignSheet& sheet, const std::vector<FieldWrite>& writes) {

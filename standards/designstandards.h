@@ -70,8 +70,8 @@ std::vector<std::string> notesFor(const DesignStandards& result, std::string_vie
 
 // KEY=TEXT pairs in the order the tool prints them; a value the standards do not give is
 // the empty text.
-std::vector<std::pair<std::string, std::string>> standardsPairs(const DesignStandards& result,
-                                                                 std::string_view nutName, char separator);
+std::vector<std::pair<std::string, std::string>> standardsPairs(const DesignStandards& result, std::string_view nutName,
+                                                                char separator);
 
 struct FieldWrite {
     sheet::Field field;

@@ -7,8 +7,8 @@ namespace veldrin::standards {
 
 std::string millimetresText(long micrometres, char separator) {
     if (micrometres == 0) return "0";
-    const unsigned long magnitude = micrometres < 0 ? 0UL - static_cast<unsigned long>(micrometres)
-                                                    : static_cast<unsigned long>(micrometres);
+    const unsigned long magnitude =
+        micrometres < 0 ? 0UL - static_cast<unsigned long>(micrometres) : static_cast<unsigned long>(micrometres);
     unsigned long whole = magnitude / 1000;
     unsigned long decimals = magnitude % 1000;
     // Written from the last character backwards into one buffer, then copied once.

@@ -19,14 +19,10 @@ std::string_view shownName(BodyStandard standard) {
 
 std::span<const BodyRow> bodyRowsOf(BodyStandard standard) {
     switch (standard) {
-    case BodyStandard::Din371:
-        return kDin371Bodies;
-    case BodyStandard::Din376:
-        return kDin376Bodies;
-    case BodyStandard::Iso529:
-        return kIso529Bodies;
-    case BodyStandard::None:
-        break;
+        case BodyStandard::Din371: return kDin371Bodies;
+        case BodyStandard::Din376: return kDin376Bodies;
+        case BodyStandard::Iso529: return kIso529Bodies;
+        case BodyStandard::None: break;
     }
     return {};
 }

@@ -20,7 +20,8 @@ std::optional<TapDrill> tapDrill(double diameter, double pitch, const NutField& 
         if (!samePrintedValue(row.diameter, diameter) || !samePrintedValue(row.pitch, pitch)) continue;
         TapDrill drill{*group == DrillGroup::Fine ? row.fine : row.normal, std::nullopt, DrillSource::Gost19257};
         for (const DrillDeviationRow& dev : kGostDrillDeviations)
-            if (samePrintedValue(dev.pitch, pitch)) drill.upperDeviationUm = dev.upperByGroup[static_cast<std::size_t>(*group)];
+            if (samePrintedValue(dev.pitch, pitch))
+                drill.upperDeviationUm = dev.upperByGroup[static_cast<std::size_t>(*group)];
         return drill;
     }
     if (field.name != "6H") return std::nullopt;

@@ -33,7 +33,12 @@ struct HalfAngleRow {
     int minutes;
 };
 inline constexpr std::array<HalfAngleRow, 6> kTapHalfAngleTolerances{{
-    {1, 25}, {1.25, 25}, {1.5, 25}, {1.75, 20}, {2, 20}, {2.5, 20},
+    {1, 25},
+    {1.25, 25},
+    {1.5, 25},
+    {1.75, 20},
+    {2, 20},
+    {2.5, 20},
 }};
 
 // The tap class the makers' tables give for a nut field (Yamawa general catalogue 2021,

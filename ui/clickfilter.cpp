@@ -16,7 +16,8 @@ bool LeftClickFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (mouse->button() == Qt::LeftButton) pressedInside_ = target_.rect().contains(mouse->position().toPoint());
+            if (mouse->button() == Qt::LeftButton)
+                pressedInside_ = target_.rect().contains(mouse->position().toPoint());
             break;
         }
         case QEvent::MouseButtonRelease: {

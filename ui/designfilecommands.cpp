@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/designfilecommands.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -89,28 +89,28 @@ void DesignFileCommands::watchDrops() {
 
 bool DesignFileCommands::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Close:
-        if (watched != &form_ || mayDiscardDesign()) return false;
-        event->ignore();
-        return true;
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (!designFileIn(drag->mimeData())) return false;
-        drag->acceptProposedAction();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const std::optional<QString> path = designFileIn(drop->mimeData());
-        if (!path) return false;
-        drop->acceptProposedAction();
-        // Opened once the drop has ended: the source waits for the drop's answer, and the
-        // open may ask a question first.
-        QTimer::singleShot(0, this, [this, file = *path] { open(file); });
-        return true;
-    }
-    default: return false;
+        case QEvent::Close:
+            if (watched != &form_ || mayDiscardDesign()) return false;
+            event->ignore();
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!designFileIn(drag->mimeData())) return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const std::optional<QString> path = designFileIn(drop->mimeData());
+            if (!path) return false;
+            drop->acceptProposedAction();
+            // Opened once the drop has ended: the source waits for the drop's answer, and the
+            // open may ask a question first.
+            QTimer::singleShot(0, this, [this, file = *path] { open(file); });
+            return true;
+        }
+        default: return false;
     }
 }
 
@@ -216,17 +216,18 @@ QString DesignFileCommands::filePath() const { return QFile::decodeName(QByteArr
 bool DesignFileCommands::mayDiscardDesign() {
     if (!document().isModified()) return true;
     switch (askToSave()) {
-    case Answer::Save: return save();
-    case Answer::DontSave: return true;
-    case Answer::Cancel: return false;
+        case Answer::Save: return save();
+        case Answer::DontSave: return true;
+        case Answer::Cancel: return false;
     }
     return false;
 }
 
 DesignFileCommands::Answer DesignFileCommands::askToSave() {
-    const QString question = document().hasFile()
-                                 ? QStringLiteral("Проект «%1» изменён. Сохранить изменения?").arg(QFileInfo(filePath()).fileName())
-                                 : QStringLiteral("Проект изменён. Сохранить его?");
+    const QString question =
+        document().hasFile()
+            ? QStringLiteral("Проект «%1» изменён. Сохранить изменения?").arg(QFileInfo(filePath()).fileName())
+            : QStringLiteral("Проект изменён. Сохранить его?");
     QMessageBox box(QMessageBox::Question, qt::toQString(form1::kCaption), question, QMessageBox::NoButton, &form_);
     QPushButton* saveButton = box.addButton(qt::toQString(kSave), QMessageBox::AcceptRole);
     QPushButton* dontSaveButton = box.addButton(qt::toQString(kDontSave), QMessageBox::DestructiveRole);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Designs as files in the window: "Новый", "Открыть…", "Сохранить", "Сохранить как…" and
-// "Отчёт в PDF…" in the "Сервис" menu, "Последние файлы" beside "Открыть…", a design file dropped onto the window, the file's
-// name and the mark of unsaved changes in the title, and the question before a design
-// with changes that no file holds is given up.
+// "Отчёт в PDF…" in the "Сервис" menu, "Последние файлы" beside "Открыть…", a design file dropped onto the window, the
+// file's name and the mark of unsaved changes in the title, and the question before a design with changes that no file
+// holds is given up.
 
 #include <QObject>
 #include <QString>

@@ -59,7 +59,8 @@ double DrawingCanvas::pixelsPerMm() const {
 void DrawingCanvas::zoomAt(double factor, QPointF at) {
     const double before = pixelsPerMm();
     const QPointF middle = rect().center();
-    const QPointF underMouse(centre_.x() + (at.x() - middle.x()) / before, centre_.y() - (at.y() - middle.y()) / before);
+    const QPointF underMouse(centre_.x() + (at.x() - middle.x()) / before,
+                             centre_.y() - (at.y() - middle.y()) / before);
     zoom_ = std::clamp(zoom_ * factor, kSmallestZoom, kLargestZoom);
     const double after = pixelsPerMm();
     centre_ = QPointF(underMouse.x() - (at.x() - middle.x()) / after, underMouse.y() + (at.y() - middle.y()) / after);
@@ -86,8 +87,8 @@ void DrawingCanvas::paintEvent(QPaintEvent*) {
 // parts, and each part zooms its share, so that many small steps add up to one notch's.
 // A device that sends only pixels counts kPixelsPerNotch of them as a notch.
 void DrawingCanvas::wheelEvent(QWheelEvent* event) {
-    const double notches = event->angleDelta().y() != 0 ? event->angleDelta().y() / 120.0
-                                                         : event->pixelDelta().y() / kPixelsPerNotch;
+    const double notches =
+        event->angleDelta().y() != 0 ? event->angleDelta().y() / 120.0 : event->pixelDelta().y() / kPixelsPerNotch;
     if (notches != 0) zoomAt(std::pow(kZoomPerNotch, notches), event->position());
     event->accept();
 }

@@ -15,7 +15,8 @@ namespace {
 // that start-up builds none of it) and hidden, not destroyed, when it is closed.
 DrawingWindow& drawingWindowOf(TForm1& form, document::DesignDocument& document) {
     if (auto* existing = form.findChild<DrawingWindow*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
-    auto* window = new DrawingWindow(document, [&form] { return form.decimalSeparator(); }, &form);
+    auto* window = new DrawingWindow(
+        document, [&form] { return form.decimalSeparator(); }, &form);
     keepOnScreen(*window, "drawing", Remembered::Size);
     return *window;
 }

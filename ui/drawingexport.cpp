@@ -50,17 +50,19 @@ void saveDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing) 
     QStringList filters;
     for (const Format& f : kFormats) filters << QString::fromUtf8(f.filter);
     QString filter = filters.front();
-    QString path = QFileDialog::getSaveFileName(&parent, QStringLiteral("Сохранить эскиз"), QStringLiteral("метчик.pdf"),
-                                                filters.join(QStringLiteral(";;")), &filter);
+    QString path =
+        QFileDialog::getSaveFileName(&parent, QStringLiteral("Сохранить эскиз"), QStringLiteral("метчик.pdf"),
+                                     filters.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty()) return;
     if (!formatOf(path)) {
         const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(filter));
         path += QString::fromUtf8(kFormats[static_cast<std::size_t>(chosen)].extension);
         // The dialog asked about the name as typed; the name with its extension is new.
         if (QFileInfo::exists(path) &&
-            QMessageBox::question(&parent, parent.windowTitle(),
-                                  QStringLiteral("Файл «%1» уже существует. Заменить его?")
-                                      .arg(QFileInfo(path).fileName())) != QMessageBox::Yes)
+            QMessageBox::question(
+                &parent, parent.windowTitle(),
+                QStringLiteral("Файл «%1» уже существует. Заменить его?").arg(QFileInfo(path).fileName())) !=
+                QMessageBox::Yes)
             return;
     }
     try {
@@ -98,8 +100,8 @@ QMimeData* drawingMimeData(const drawing::TapDrawing& drawing) {
     auto* data = new QMimeData;
     data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(drawing::svgDocument(sheet, 1)));
     const double pixelsPerMm = kImageDotsPerInch / 25.4;
-    QImage image(static_cast<int>(drawing.format.width * pixelsPerMm), static_cast<int>(drawing.format.height * pixelsPerMm),
-                 QImage::Format_RGB32);
+    QImage image(static_cast<int>(drawing.format.width * pixelsPerMm),
+                 static_cast<int>(drawing.format.height * pixelsPerMm), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     qt::paintPicture(painter, sheet, {QPointF(0, drawing.format.height * pixelsPerMm), pixelsPerMm}, 1);

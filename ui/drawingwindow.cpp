@@ -18,8 +18,8 @@
 #include "drawing/drawingsheet.h"
 #include "drawing/nodrawing.h"
 #include "qt/qtext.h"
-#include "ui/drawingcanvas.h"
 #include "ui/documentfollower.h"
+#include "ui/drawingcanvas.h"
 #include "ui/drawingexport.h"
 
 namespace veldrin::ui {
@@ -37,7 +37,10 @@ QPushButton* button(const QString& text, const QString& name) {
 }  // namespace
 
 DrawingWindow::DrawingWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(document), separator_(std::move(separator)), canvas_(new DrawingCanvas),
+    : QWidget(parent, Qt::Window),
+      document_(document),
+      separator_(std::move(separator)),
+      canvas_(new DrawingCanvas),
       notes_(new QPlainTextEdit) {
     setObjectName(QStringLiteral("DrawingWindow"));
     setWindowTitle(QStringLiteral("Эскиз метчика"));

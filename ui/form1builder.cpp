@@ -15,8 +15,8 @@
 #include <limits>
 #include <vector>
 
-#include "ui/form1layout.h"
 #include "qt/qtext.h"
+#include "ui/form1layout.h"
 #include "ui/returnpressesbutton.h"
 
 namespace veldrin::ui {

@@ -11,8 +11,8 @@
 #include <span>
 #include <string_view>
 
-#include "sheet/field.h"
 #include "qt/fonts.h"
+#include "sheet/field.h"
 #include "ui/geometry.h"
 
 namespace veldrin::ui::form1 {
@@ -52,15 +52,18 @@ struct WindowControl {
 
 // In creation order; the tab numbers give the order of the Tab key.
 inline constexpr std::array kWindowControls{
-    WindowControl{"Button1", WindowControlKind::PushButton, {8, 488, 75, 25}, 0, Cursor::HandPoint, kButtonFont, "Расчет"},
+    WindowControl{
+        "Button1", WindowControlKind::PushButton, {8, 488, 75, 25}, 0, Cursor::HandPoint, kButtonFont, "Расчет"},
     WindowControl{"Memo1", WindowControlKind::Memo, {8, 440, 321, 41}, 1, Cursor::Arrow, kHintFont, ""},
     WindowControl{"PageControl1", WindowControlKind::PageControl, {8, 0, 321, 441}, 2, Cursor::Default, kPageFont, ""},
-    WindowControl{"Button3", WindowControlKind::PushButton, {184, 488, 73, 25}, 3, Cursor::HandPoint, kButtonFont, "Инфо"},
-    WindowControl{"Button2", WindowControlKind::PushButton, {96, 488, 75, 25}, 4, Cursor::Default, kButtonFont, "Печать"},
+    WindowControl{
+        "Button3", WindowControlKind::PushButton, {184, 488, 73, 25}, 3, Cursor::HandPoint, kButtonFont, "Инфо"},
+    WindowControl{
+        "Button2", WindowControlKind::PushButton, {96, 488, 75, 25}, 4, Cursor::Default, kButtonFont, "Печать"},
     // The program's own additions (files, standards, the drawing) open from this one
     // button's menu, so the row of the three buttons above stays as it was.
-    WindowControl{"ServiceButton", WindowControlKind::PushButton, {264, 488, 65, 25}, 5, Cursor::Default, kButtonFont,
-                  "Сервис"},
+    WindowControl{
+        "ServiceButton", WindowControlKind::PushButton, {264, 488, 65, 25}, 5, Cursor::Default, kButtonFont, "Сервис"},
 };
 
 struct TabSheet {
@@ -70,10 +73,8 @@ struct TabSheet {
 
 // In the order of their tabs; TabSheet1 is in front at start.
 inline constexpr std::array kTabSheets{
-    TabSheet{"TabSheet1", "Исх. данные"},
-    TabSheet{"TabSheet2", "Общая геометрия"},
-    TabSheet{"TabSheet3", "Поперечное сечение"},
-    TabSheet{"TabSheet4", "Хвостовик"},
+    TabSheet{"TabSheet1", "Исх. данные"},        TabSheet{"TabSheet2", "Общая геометрия"},
+    TabSheet{"TabSheet3", "Поперечное сечение"}, TabSheet{"TabSheet4", "Хвостовик"},
     TabSheet{"TabSheet5", "Диаметры"},
 };
 
@@ -122,7 +123,9 @@ inline constexpr Row kGroupBox2Rows[] = {
 inline constexpr Row kGroupBox3Rows[] = {
     {{"Label8", "Материал", 16, 24}, {}, {Field::ComboBox6, {96, 16, 185, 24}, 0}},
     {{"Label9", "Предел прочности Sв, МПа", 16, 48}, {}, {Field::Edit3, {232, 40, 49, 24}, 1}},
-    {{"Label12", "Минимальная толщина", 16, 72}, {"Label13", "среза материала azmin, мм", 16, 88}, {Field::Edit4, {232, 72, 49, 24}, 2}},
+    {{"Label12", "Минимальная толщина", 16, 72},
+     {"Label13", "среза материала azmin, мм", 16, 88},
+     {Field::Edit4, {232, 72, 49, 24}, 2}},
 };
 inline constexpr Row kGroupBox5Rows[] = {
     {{"Label32", "Длина L, мм", 8, 24}, {}, {Field::Edit14, {216, 16, 65, 24}, 0}},
@@ -134,9 +137,13 @@ inline constexpr Row kGroupBox5Rows[] = {
     {{"Label23", "Торцевой диаметр dт, мм", 8, 168}, {}, {Field::Edit21, {216, 160, 65, 24}, 6}},
 };
 inline constexpr Row kGroupBox8Rows[] = {
-    {{"Label10", "Наклон реж. кромки Л=5..6 град", 8, 24}, {"Label46", "(для сквозных отверстий)", 8, 40}, {Field::Edit32, {8, 56, 105, 24}, 0}},
+    {{"Label10", "Наклон реж. кромки Л=5..6 град", 8, 24},
+     {"Label46", "(для сквозных отверстий)", 8, 40},
+     {Field::Edit32, {8, 56, 105, 24}, 0}},
     {{"Label45", "или", 128, 64}, {}, {}},
-    {{"Label44", "Винтовые канавки w=10..35 град", 8, 88}, {"Label47", "(для глухих и сквозных отв.)", 8, 104}, {Field::Edit33, {8, 120, 105, 24}, 1}},
+    {{"Label44", "Винтовые канавки w=10..35 град", 8, 88},
+     {"Label47", "(для глухих и сквозных отв.)", 8, 104},
+     {Field::Edit33, {8, 120, 105, 24}, 1}},
 };
 inline constexpr Row kGroupBox6Rows[] = {
     {{"Label25", "Число перьев z", 8, 25}, {}, {Field::Edit22, {160, 16, 65, 24}, 0}},
@@ -145,12 +152,18 @@ inline constexpr Row kGroupBox6Rows[] = {
     {{"Label36", "Передний угол gamma, град", 8, 96}, {}, {Field::Edit27, {224, 88, 65, 24}, 3}},
     {{"Label37", "Задний угол alfa, град", 8, 120}, {}, {Field::Edit28, {224, 112, 65, 24}, 4}},
     {{"Label38", "Радиус у основания R, мм", 8, 144}, {}, {Field::Edit30, {224, 136, 65, 24}, 7}},
-    {{"Label39", "Радиус по спинке r, мм", 8, 168}, {"Label40", "(для 2х-радиусн. профиля)", 8, 184}, {Field::Edit31, {208, 176, 81, 24}, 8}},
-    {{"Label35", "Угол нераб. кромки ny, град", 8, 208}, {"Label48", "(рекоменд. 80<ny<85)", 8, 224}, {Field::Edit29, {224, 216, 65, 24}, 5}},
+    {{"Label39", "Радиус по спинке r, мм", 8, 168},
+     {"Label40", "(для 2х-радиусн. профиля)", 8, 184},
+     {Field::Edit31, {208, 176, 81, 24}, 8}},
+    {{"Label35", "Угол нераб. кромки ny, град", 8, 208},
+     {"Label48", "(рекоменд. 80<ny<85)", 8, 224},
+     {Field::Edit29, {224, 216, 65, 24}, 5}},
     {{}, {}, {Field::CheckBox1, {8, 248, 273, 17}, 6}},
 };
 inline constexpr Row kGroupBox7Rows[] = {
-    {{"Label30", "Реж. части Kр, мм", 8, 25}, {"Label41", "(по арх. спирали)", 8, 40}, {Field::Edit24, {176, 25, 73, 24}, 0}},
+    {{"Label30", "Реж. части Kр, мм", 8, 25},
+     {"Label41", "(по арх. спирали)", 8, 40},
+     {Field::Edit24, {176, 25, 73, 24}, 0}},
     {{"Label42", "Калибр. части Кк, мм", 8, 64}, {}, {Field::Edit16, {176, 57, 73, 24}, 2}},
     {{}, {}, {Field::Edit25, {8, 81, 169, 24}, 1}},
 };
@@ -180,10 +193,14 @@ inline constexpr Row kGroupBox10Rows[] = {
 };
 inline constexpr Row kGroupBox9Rows[] = {
     {{"Label56", "Шага резьбы TP/2, мм", 8, 25}, {}, {Field::Edit41, {208, 17, 65, 24}, 0}},
-    {{"Label57", "Половины угла", 8, 48}, {"Label61", "профиля alfa/2, мин", 8, 64}, {Field::Edit42, {208, 49, 65, 24}, 1}},
+    {{"Label57", "Половины угла", 8, 48},
+     {"Label61", "профиля alfa/2, мин", 8, 64},
+     {Field::Edit42, {208, 49, 65, 24}, 1}},
 };
 inline constexpr Row kGroupBox11Rows[] = {
-    {{"Label58", "Запас на износ по ср.", 8, 16}, {"Label59", "диаметру delta2, мм", 8, 32}, {Field::Edit43, {176, 17, 97, 24}, 0}},
+    {{"Label58", "Запас на износ по ср.", 8, 16},
+     {"Label59", "диаметру delta2, мм", 8, 32},
+     {Field::Edit43, {176, 17, 97, 24}, 0}},
     {{"Label60", "Разбивка б2, мм", 8, 56}, {}, {Field::Edit44, {176, 49, 97, 24}, 1}},
 };
 

@@ -29,12 +29,12 @@ void installHelpCommand(TForm1& form) {
         const QString manual = userManualPath();
         QString failure;
         if (manual.isEmpty())
-            failure = QStringLiteral("Руководство пользователя не установлено: нет файла manual.html в "
-                                     "/usr/share/doc/veldrin.");
+            failure = QStringLiteral(
+                "Руководство пользователя не установлено: нет файла manual.html в "
+                "/usr/share/doc/veldrin.");
         else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(manual)))
             failure = QStringLiteral("Не удалось открыть руководство в браузере. Оно лежит в %1.").arg(manual);
-        if (!failure.isEmpty())
-            QMessageBox::warning(&form, qt::toQString(form1::kCaption), failure);
+        if (!failure.isEmpty()) QMessageBox::warning(&form, qt::toQString(form1::kCaption), failure);
     });
 }
 

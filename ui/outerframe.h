@@ -3,8 +3,8 @@
 // A top-level window whose outer frame, not its client area, has the designed place and
 // size, without letting a thick frame clip the controls.
 
-#include <QObject>
 #include <QMargins>
+#include <QObject>
 
 #include "ui/geometry.h"
 

@@ -14,8 +14,7 @@ void installQtTranslations() {
     if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    else delete translator;
 }
 
 }  // namespace veldrin::ui

@@ -76,8 +76,7 @@ constexpr std::array kValueRows{
 std::string_view sourceOf(const ValueRow& row, const standards::DesignStandards& found,
                           const standards::NutFieldLimits* nut) {
     const std::string_view key = row.key;
-    if (key == "drill" && nut != nullptr && nut->drill &&
-        nut->drill->source == standards::DrillSource::MakersChart)
+    if (key == "drill" && nut != nullptr && nut->drill && nut->drill->source == standards::DrillSource::MakersChart)
         return standards::kChartDrillSource;
     if (key.starts_with("tap.") && row.source == standards::kTapSource && found.tapClass == 4)
         return standards::kMakersClassSource;
@@ -114,7 +113,8 @@ std::string seriesText(const standards::DesignStandards& found, const std::strin
     else if (found.kind == standards::PitchKind::Fine) text = "Стандартная резьба, мелкий шаг";
     else if (pitches.empty()) text = "Нестандартная резьба: диаметра D нет в ряду";
     else text = "Нестандартная резьба; стандартные шаги для D: " + pitches;
-    const bool gostOnly = found.kind != standards::PitchKind::None && found.listedBy == standards::SeriesStandard::Gost8724;
+    const bool gostOnly =
+        found.kind != standards::PitchKind::None && found.listedBy == standards::SeriesStandard::Gost8724;
     return text + " (" + std::string(gostOnly ? standards::kGostSeriesSource : standards::kSeriesSource) + ")";
 }
 
@@ -124,13 +124,13 @@ std::string staleTransferNote(const document::DesignDocument& document) {
     const std::optional<document::TransferredStandards>& last = document.lastTransfer();
     if (!last || *last == document::threadOf(document.sheet())) return {};
     return "В листе значения стандарта для D " + last->diameter + " мм, P " + last->pitch + " мм, класса " +
-           last->toleranceClass + ", поля «" + last->toleranceField + "»: резьба с тех пор изменена, перенесите их заново.";
+           last->toleranceClass + ", поля «" + last->toleranceField +
+           "»: резьба с тех пор изменена, перенесите их заново.";
 }
 
 }  // namespace
 
-StandardsWindow::StandardsWindow(document::DesignDocument& document, std::function<char()> separator,
-                                 QWidget* parent)
+StandardsWindow::StandardsWindow(document::DesignDocument& document, std::function<char()> separator, QWidget* parent)
     : QDialog(parent), document_(document), separator_(std::move(separator)) {
     setObjectName(QStringLiteral("StandardsWindow"));
     setWindowTitle(qt::toQString(kCaption));
@@ -139,29 +139,23 @@ StandardsWindow::StandardsWindow(document::DesignDocument& document, std::functi
     for (const Control& c : kControls) {
         QWidget* widget = nullptr;
         switch (c.kind) {
-        case Kind::Label: {
-            auto* label = new QLabel(qt::toQString(c.text), this);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            widget = label;
-            break;
-        }
-        case Kind::Notes: {
-            auto* notes = new QPlainTextEdit(this);
-            notes->setReadOnly(true);
-            widget = notes;
-            break;
-        }
-        case Kind::NutList:
-        case Kind::BodyList:
-            widget = new QComboBox(this);
-            break;
-        case Kind::Table:
-            widget = new QTableWidget(this);
-            break;
-        case Kind::Button:
-            widget = new QPushButton(qt::toQString(c.text), this);
-            break;
+            case Kind::Label: {
+                auto* label = new QLabel(qt::toQString(c.text), this);
+                label->setTextFormat(Qt::PlainText);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                widget = label;
+                break;
+            }
+            case Kind::Notes: {
+                auto* notes = new QPlainTextEdit(this);
+                notes->setReadOnly(true);
+                widget = notes;
+                break;
+            }
+            case Kind::NutList:
+            case Kind::BodyList: widget = new QComboBox(this); break;
+            case Kind::Table: widget = new QTableWidget(this); break;
+            case Kind::Button: widget = new QPushButton(qt::toQString(c.text), this); break;
         }
         widget->setObjectName(qt::toQString(c.name));
         widget->setGeometry(c.place.left, c.place.top, c.place.width, c.place.height);
@@ -256,16 +250,15 @@ void StandardsWindow::showValues() {
         std::string key(row.key);
         if (const std::size_t star = key.find('*'); star != std::string::npos) key.replace(star, 1, nut);
         const std::string value = values[key];
-        const std::array<std::string_view, 4> cells{row.label, value.empty() ? std::string_view("—") : value,
-                                                    row.unit, sourceOf(row, found_, standards::chosenNut(found_, nut))};
+        const std::array<std::string_view, 4> cells{row.label, value.empty() ? std::string_view("—") : value, row.unit,
+                                                    sourceOf(row, found_, standards::chosenNut(found_, nut))};
         for (std::size_t c = 0; c < cells.size(); ++c)
             table_->setItem(static_cast<int>(i), static_cast<int>(c), new QTableWidgetItem(qt::toQString(cells[c])));
     }
     std::vector<std::string> notes;
     if (found_.error.empty()) notes = standards::notesFor(found_, nut, separator);
     else notes.push_back(found_.error);
-    if (found_.error.empty() && found_.body == standards::BodyStandard::None)
-        notes.emplace_back(kNoBody);
+    if (found_.error.empty() && found_.body == standards::BodyStandard::None) notes.emplace_back(kNoBody);
     if (const std::string stale = staleTransferNote(document_); !stale.empty()) notes.insert(notes.begin(), stale);
     notesBox_->setPlainText(qt::toQString(joined(notes, "\n")));
     transferButton_->setEnabled(found_.error.empty() && !standards::fieldWrites(found_, nut, separator).empty());
@@ -307,7 +300,8 @@ void StandardsWindow::transfer() {
 
 void installStandardsCommand(TForm1& form, document::DesignDocument& document) {
     form.serviceMenu().addCommand("Стандарты…", QKeySequence(Qt::CTRL | Qt::Key_T), [&form, &document] {
-        StandardsWindow window(document, [&form] { return form.decimalSeparator(); }, &form);
+        StandardsWindow window(
+            document, [&form] { return form.decimalSeparator(); }, &form);
         window.exec();
     });
 }

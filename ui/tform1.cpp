@@ -10,6 +10,8 @@
 
 #include "calc/errors.h"
 #include "calc/handlers.h"
+#include "qt/localeseparator.h"
+#include "qt/qtext.h"
 #include "ui/clickfilter.h"
 #include "ui/designfilecommands.h"
 #include "ui/drawingcommand.h"
@@ -17,9 +19,7 @@
 #include "ui/form1builder.h"
 #include "ui/form1layout.h"
 #include "ui/helpcommand.h"
-#include "qt/localeseparator.h"
 #include "ui/outerframe.h"
-#include "qt/qtext.h"
 #include "ui/servicemenu.h"
 #include "ui/sheetbinding.h"
 #include "ui/standardswindow.h"
@@ -38,12 +38,9 @@ struct Binding {
 // All the events the program handles. A button runs its handler on a click by mouse or
 // keyboard, a list on the user's pick of an item, an edit box on a left mouse click.
 constexpr std::array kBindings{
-    Binding{"Button1", &TForm1::Button1Click, true},
-    Binding{"Button2", &TForm1::Button2Click},
-    Binding{"Button3", &TForm1::Button3Click},
-    Binding{"ComboBox1", &TForm1::ComboBox1Change},
-    Binding{"ComboBox4", &TForm1::ComboBox4Change},
-    Binding{"ComboBox6", &TForm1::ComboBox6Change},
+    Binding{"Button1", &TForm1::Button1Click, true}, Binding{"Button2", &TForm1::Button2Click},
+    Binding{"Button3", &TForm1::Button3Click},       Binding{"ComboBox1", &TForm1::ComboBox1Change},
+    Binding{"ComboBox4", &TForm1::ComboBox4Change},  Binding{"ComboBox6", &TForm1::ComboBox6Change},
     Binding{"Edit4", &TForm1::Edit4Click},
 };
 
@@ -66,12 +63,12 @@ void bind(TForm1& form, const Binding& binding) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(*new document::DesignDocument, parent) {
-    ownDocument_.reset(&document_);
-}
+TForm1::TForm1(QWidget* parent) : TForm1(*new document::DesignDocument, parent) { ownDocument_.reset(&document_); }
 
 TForm1::TForm1(document::DesignDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document), separatorSource_(qt::systemDecimalSeparator),
+    : QWidget(parent),
+      document_(document),
+      separatorSource_(qt::systemDecimalSeparator),
       separator_(separatorSource_()) {
     setObjectName(QStringLiteral("Form1"));
     // "[*]" shows the usual mark of a design with changes that no file holds.

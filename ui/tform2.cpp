@@ -3,9 +3,9 @@
 
 #include <QLabel>
 
+#include "qt/qtext.h"
 #include "ui/form2layout.h"
 #include "ui/outerframe.h"
-#include "qt/qtext.h"
 
 namespace veldrin::ui {
 
@@ -15,8 +15,8 @@ TForm2::TForm2(QWidget* owner)
     // A dialog, so that the window system keeps it with its owner (transient for the main
     // window: minimised with it, no entry of its own in a task bar), yet with the ordinary
     // frame: the caption carries the system menu, minimise and maximise buttons.
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                         Qt::WindowCloseButtonHint) {
     setWindowTitle(qt::toQString(kCaption));
     setFont(qt::fontOf(kWindowFont));
     setSizeGripEnabled(false);

@@ -15,7 +15,8 @@ QString folderKey(std::string_view dialog) { return QStringLiteral("folders/") +
 }  // namespace
 
 QSettings userSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("veldrin"), QStringLiteral("veldrin"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("veldrin"),
+                     QStringLiteral("veldrin"));
 }
 
 QStringList recentFiles() { return userSettings().value(kRecentFilesKey).toStringList(); }

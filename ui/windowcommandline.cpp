@@ -18,9 +18,9 @@ void print(std::FILE* stream, const QString& text) {
 
 WindowStart readWindowCommandLine(const QStringList& arguments, const QString& version) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The window of Veldrin, the design calculator for taps that cut metric threads.\n"
-        "Qt's own options (-platform, -display, -style and the others) are taken too."));
+    parser.setApplicationDescription(
+        QStringLiteral("The window of Veldrin, the design calculator for taps that cut metric threads.\n"
+                       "Qt's own options (-platform, -display, -style and the others) are taken too."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The design file (.veldrin) to open."),
@@ -38,8 +38,8 @@ WindowStart readWindowCommandLine(const QStringList& arguments, const QString& v
     }
     const QStringList files = parser.positionalArguments();
     if (!parsed || files.size() > 1) {
-        const QString error = parsed ? QStringLiteral("more than one file: %1").arg(files.join(QLatin1Char(' ')))
-                                     : parser.errorText();
+        const QString error =
+            parsed ? QStringLiteral("more than one file: %1").arg(files.join(QLatin1Char(' '))) : parser.errorText();
         print(stderr, QStringLiteral("veldrin: %1\n\n%2").arg(error, parser.helpText()));
         return {.exitStatus = kUsageError, .file = std::nullopt};
     }

@@ -54,9 +54,11 @@ TEST(Assists, AlloySteelWithABadStrengthFailsAndKeepsTheMaterial) {
 }
 
 TEST(Assists, AccuracyClassByToleranceField) {
-    const std::pair<std::string_view, const char*> rows[] = {
-        {choice::kTolerance4H, "1"}, {choice::kTolerance5G, "2"}, {choice::kTolerance6G, "3"},
-        {choice::kTolerance6H, "4"}, {"", "4"}};
+    const std::pair<std::string_view, const char*> rows[] = {{choice::kTolerance4H, "1"},
+                                                             {choice::kTolerance5G, "2"},
+                                                             {choice::kTolerance6G, "3"},
+                                                             {choice::kTolerance6H, "4"},
+                                                             {"", "4"}};
     for (const auto& [tolerance, accuracy] : rows) {
         sheet::DesignSheet s;
         s.acceptUserText(Field::ComboBox4, tolerance);

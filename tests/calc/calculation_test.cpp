@@ -90,19 +90,32 @@ const std::vector<FailureRow> kFailures{
     {"zero_pitch", {{Field::ComboBox3, "0"}}, "Floating point division by zero", kUpToFlute},
     {"zero_diameter", {{Field::Edit2, "0"}}, "Invalid floating point operation", kUpToFlute},
     {"relief_beyond_int64", {{Field::Edit2, "1E300"}}, "Invalid floating point operation", kUpToFlute},
-    {"end_diameter_beyond_int64", {{Field::ComboBox3, "1E20"}}, "Invalid floating point operation",
+    {"end_diameter_beyond_int64",
+     {{Field::ComboBox3, "1E20"}},
+     "Invalid floating point operation",
      {Field::Memo1, Field::CheckBox1, Field::Edit8, Field::Edit31, Field::Edit24, Field::Edit16, Field::Edit25,
       Field::Edit15, Field::Edit17, Field::Edit18, Field::Edit19}},
     {"diameter_overflows_double", {{Field::Edit2, "1E400"}}, "Floating point overflow", {Field::Memo1}},
-    {"first_bad_text_is_strength", {{Field::Edit3, "a"}, {Field::ComboBox3, "b"}, {Field::Edit2, "c"}, {Field::Edit4, "d"}},
-     "'a' is not a valid floating point value", {Field::Memo1}},
-    {"then_pitch", {{Field::ComboBox3, "b"}, {Field::Edit2, "c"}, {Field::Edit4, "d"}},
-     "'b' is not a valid floating point value", {Field::Memo1}},
-    {"then_diameter", {{Field::Edit2, "c"}, {Field::Edit4, "d"}}, "'c' is not a valid floating point value", {Field::Memo1}},
-    {"azmin_out_of_reach", {{Field::Edit4, "0,2"}, {Field::ComboBox3, "0,5"}},
-     "azmin = 0,2 мм не достигается: наибольшая толщина среза на перо az = 0,167 мм", kUpToFlute},
-    {"azmin_out_of_reach_negative_pitch", {{Field::Edit4, "1"}, {Field::ComboBox3, "-2,5"}},
-     "azmin = 1 мм не достигается: наибольшая толщина среза на перо az = 0,833 мм", kUpToFlute},
+    {"first_bad_text_is_strength",
+     {{Field::Edit3, "a"}, {Field::ComboBox3, "b"}, {Field::Edit2, "c"}, {Field::Edit4, "d"}},
+     "'a' is not a valid floating point value",
+     {Field::Memo1}},
+    {"then_pitch",
+     {{Field::ComboBox3, "b"}, {Field::Edit2, "c"}, {Field::Edit4, "d"}},
+     "'b' is not a valid floating point value",
+     {Field::Memo1}},
+    {"then_diameter",
+     {{Field::Edit2, "c"}, {Field::Edit4, "d"}},
+     "'c' is not a valid floating point value",
+     {Field::Memo1}},
+    {"azmin_out_of_reach",
+     {{Field::Edit4, "0,2"}, {Field::ComboBox3, "0,5"}},
+     "azmin = 0,2 мм не достигается: наибольшая толщина среза на перо az = 0,167 мм",
+     kUpToFlute},
+    {"azmin_out_of_reach_negative_pitch",
+     {{Field::Edit4, "1"}, {Field::ComboBox3, "-2,5"}},
+     "azmin = 1 мм не достигается: наибольшая толщина среза на перо az = 0,833 мм",
+     kUpToFlute},
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, FailureTest, testing::ValuesIn(kFailures),
@@ -118,8 +131,8 @@ TEST(Calculation, AzminAtOrBelowZeroNeedsNoPass) {
 }
 
 TEST(Calculation, SoftMaterialTicksTheFlagAndNegativePitchStillEnds) {
-    sheet::DesignSheet s = sheetWith({{Field::ComboBox6, std::string(choice::kSilumin)}, {Field::Edit2, "10"},
-                                      {Field::ComboBox3, "-1"}});
+    sheet::DesignSheet s =
+        sheetWith({{Field::ComboBox6, std::string(choice::kSilumin)}, {Field::Edit2, "10"}, {Field::ComboBox3, "-1"}});
     CalculationState state;
     calculate(s, state, ',');
     EXPECT_TRUE(s.checked());

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -22,10 +22,9 @@ struct ParseRow {
 
 TEST(TextToNumber, AcceptsTheOneForm) {
     const ParseRow rows[] = {
-        {"2,5", 2.5L}, {"  16  ", 16}, {"+3", 3}, {"-0,75", -0.75L}, {",", 0}, {"-,", 0},
-        {",5", 0.5L}, {"5,", 5}, {"1E3", 1000}, {"1e-3", 0.001L}, {"1E+2", 100}, {"2E", 2},
-        {"2,5e", 2.5L}, {"007", 7}, {"1E4000", 1E4000L}, {"0E99999999999", 0},
-        {"1E-5000", 0}, {" 1000 ", 1000},
+        {"2,5", 2.5L},  {"  16  ", 16}, {"+3", 3},           {"-0,75", -0.75L},    {",", 0},       {"-,", 0},
+        {",5", 0.5L},   {"5,", 5},      {"1E3", 1000},       {"1e-3", 0.001L},     {"1E+2", 100},  {"2E", 2},
+        {"2,5e", 2.5L}, {"007", 7},     {"1E4000", 1E4000L}, {"0E99999999999", 0}, {"1E-5000", 0}, {" 1000 ", 1000},
     };
     for (const ParseRow& r : rows) EXPECT_EQ(textToNumber(r.text, ','), r.value) << r.text;
     EXPECT_EQ(textToNumber("2.5", '.'), 2.5L);
@@ -34,8 +33,29 @@ TEST(TextToNumber, AcceptsTheOneForm) {
 
 TEST(TextToNumber, RejectsEverythingElseWithTheWholeText) {
     const char* bad[] = {
-        "", " ", "2.5", "1 000", "1,000,5", "\t1", "1\t", "0x10", "inf", "nan", "-", "+",
-        "E5", ",,", "1E5E", "1E 5", "1-", "abc", "1E5000", "--1", "１", "2,5\n", "1e99999999999999999999",
+        "",
+        " ",
+        "2.5",
+        "1 000",
+        "1,000,5",
+        "\t1",
+        "1\t",
+        "0x10",
+        "inf",
+        "nan",
+        "-",
+        "+",
+        "E5",
+        ",,",
+        "1E5E",
+        "1E 5",
+        "1-",
+        "abc",
+        "1E5000",
+        "--1",
+        "１",
+        "2,5\n",
+        "1e99999999999999999999",
     };
     for (const char* text : bad) {
         try {
@@ -57,7 +77,7 @@ TEST(TextToNumber, IgnoresTheProcessLocale) {
     if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr)
         GTEST_SKIP() << "no locale with a decimal comma is installed";
     EXPECT_EQ(textToNumber("1234567890123456789012,5", ','), 1234567890123456789012.5L);  // the strtold path
-    EXPECT_EQ(numberToText(1e-300L, ','), "1E-300");  // the printf path
+    EXPECT_EQ(numberToText(1e-300L, ','), "1E-300");                                      // the printf path
     std::setlocale(LC_ALL, saved.c_str());
 }
 
@@ -68,12 +88,27 @@ struct FormatRow {
 
 TEST(NumberToText, FifteenDigitsFixedOrScientific) {
     const FormatRow rows[] = {
-        {0, "0"}, {-0.0L, "0"}, {1, "1"}, {-2.5L, "-2,5"}, {0.0001L, "0,0001"}, {0.00001L, "1E-5"},
-        {0.000123L, "0,000123"}, {999999999999999.0L, "999999999999999"}, {1e15L, "1E15"},
-        {1234567890123456.0L, "1,23456789012346E15"}, {-1e-10L, "-1E-10"}, {1.5e300L, "1,5E300"},
-        {12.288000000000000255L, "12,288"}, {0.1, "0,1"}, {1.0 / 3.0, "0,333333333333333"},
-        {2.0 / 3.0, "0,666666666666667"}, {9999999999999995.0L, "1E16"}, {123456789012345.6L, "123456789012346"},
-        {14.37625, "14,37625"}, {1e-4933L, "1E-4933"}, {LDBL_MAX, "1,18973149535723E4932"},
+        {0, "0"},
+        {-0.0L, "0"},
+        {1, "1"},
+        {-2.5L, "-2,5"},
+        {0.0001L, "0,0001"},
+        {0.00001L, "1E-5"},
+        {0.000123L, "0,000123"},
+        {999999999999999.0L, "999999999999999"},
+        {1e15L, "1E15"},
+        {1234567890123456.0L, "1,23456789012346E15"},
+        {-1e-10L, "-1E-10"},
+        {1.5e300L, "1,5E300"},
+        {12.288000000000000255L, "12,288"},
+        {0.1, "0,1"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {2.0 / 3.0, "0,666666666666667"},
+        {9999999999999995.0L, "1E16"},
+        {123456789012345.6L, "123456789012346"},
+        {14.37625, "14,37625"},
+        {1e-4933L, "1E-4933"},
+        {LDBL_MAX, "1,18973149535723E4932"},
         {DBL_TRUE_MIN, "4,94065645841247E-324"},
     };
     for (const FormatRow& r : rows) EXPECT_EQ(numberToText(r.value, ','), r.text) << static_cast<double>(r.value);
@@ -125,7 +160,7 @@ TEST(NumberToText, AgreesWithTheExactExpansionAcrossMagnitudes) {
         const int power = static_cast<int>(random() % 400) - 200;  // 2^-200 .. 2^200
         long double v = std::ldexp(mantissa, power);
         if (i % 3 == 0) v = static_cast<double>(v);  // the stored doubles are most of what is shown
-        if (i % 5 == 0) v = std::nearbyint(v);        // and whole numbers, which take a quick path
+        if (i % 5 == 0) v = std::nearbyint(v);       // and whole numbers, which take a quick path
         if (i % 2 == 0) v = -v;
         ASSERT_EQ(numberToText(v, ','), viaExactExpansion(v)) << std::hexfloat << v;
     }

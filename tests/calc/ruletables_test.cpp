@@ -16,14 +16,22 @@ TEST(RuleTables, RakeAndReliefBandBorders) {
         double strength;
         long double gamma, alfa;
     } rows[] = {
-        {choice::kCarbonSteel, 399.99, 13.5L, 11}, {choice::kCarbonSteel, 400, 10, 11},
-        {choice::kCarbonSteel, 699.99, 10, 11},    {choice::kCarbonSteel, 700, 7, 11},
-        {choice::kAlloySteel, 900, 7.5L, 6},       {choice::kAlloySteel, 900.01, 4.5L, 6},
-        {choice::kStainlessSteel, 0, 9, 7},        {choice::kHardAlloy, 0, 2, 6},
-        {choice::kGreyIronSoft, 0, 2.5L, 6},       {choice::kGreyIronHard, 0, 1, 6},
-        {choice::kMalleableIron, 0, 7, 6},         {choice::kCopperZinc, 0, 17.5L, 18},
-        {choice::kLightAlloy, 0, 16, 7},           {choice::kSilumin, 0, 10, 11},
-        {choice::kBronze, 5000, 7, 7},             {"", 300, 7, 7},
+        {choice::kCarbonSteel, 399.99, 13.5L, 11},
+        {choice::kCarbonSteel, 400, 10, 11},
+        {choice::kCarbonSteel, 699.99, 10, 11},
+        {choice::kCarbonSteel, 700, 7, 11},
+        {choice::kAlloySteel, 900, 7.5L, 6},
+        {choice::kAlloySteel, 900.01, 4.5L, 6},
+        {choice::kStainlessSteel, 0, 9, 7},
+        {choice::kHardAlloy, 0, 2, 6},
+        {choice::kGreyIronSoft, 0, 2.5L, 6},
+        {choice::kGreyIronHard, 0, 1, 6},
+        {choice::kMalleableIron, 0, 7, 6},
+        {choice::kCopperZinc, 0, 17.5L, 18},
+        {choice::kLightAlloy, 0, 16, 7},
+        {choice::kSilumin, 0, 10, 11},
+        {choice::kBronze, 5000, 7, 7},
+        {"", 300, 7, 7},
         {"Сталь углеродистая", 300, 7, 7},  // case matters
     };
     for (const Row& r : rows) {
@@ -66,7 +74,8 @@ TEST(RuleTables, SetOffsets) {
     EXPECT_EQ(setOffset(choice::kSetOfTwoRoughing).pitch, 0.135L);
     EXPECT_EQ(setOffset(choice::kSetOfThreeRoughing).outer, 0.5L);
     EXPECT_EQ(setOffset(choice::kSetOfThreeIntermediate).pitch, 0.07L);
-    for (std::string_view none : {choice::kSingleTap, choice::kSetOfTwoFinishing, choice::kSetOfThreeFinishing, std::string_view{}}) {
+    for (std::string_view none :
+         {choice::kSingleTap, choice::kSetOfTwoFinishing, choice::kSetOfThreeFinishing, std::string_view{}}) {
         EXPECT_EQ(setOffset(none).outer, 0) << none;
         EXPECT_EQ(setOffset(none).pitch, 0) << none;
     }

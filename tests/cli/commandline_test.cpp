@@ -37,8 +37,13 @@ TEST(CommandLine, SheetListsEveryFieldInOrder) {
             EXPECT_EQ(lines[i].second, spec.defaultText) << spec.name;
         }
     }
-    expectPrinted(printedFields(r.out), {{"Edit1", "4"}, {"Edit2", "16"}, {"Edit44", "D2max-esd2"},
-                                         {"ComboBox1", ""}, {"ComboBox9", ""}, {"CheckBox1", "0"}, {"Memo1", "Memo1"}});
+    expectPrinted(printedFields(r.out), {{"Edit1", "4"},
+                                         {"Edit2", "16"},
+                                         {"Edit44", "D2max-esd2"},
+                                         {"ComboBox1", ""},
+                                         {"ComboBox9", ""},
+                                         {"CheckBox1", "0"},
+                                         {"Memo1", "Memo1"}});
 }
 
 class WorkedExampleTest : public ::testing::TestWithParam<WorkedExample> {};
@@ -83,7 +88,7 @@ TEST(CommandLine, LineBreaksAndBackslashesInTextsAreEscaped) {
 
 TEST(CommandLine, AssistsAndTheFlag) {
     const CliRun r = run({"ComboBox6=сталь легированная", "Edit3=900", "ComboBox6Change", "ComboBox4=4H,4H5H,5H",
-                       "ComboBox4Change", "Edit4Click", "CheckBox1=1", "sheet"});
+                          "ComboBox4Change", "Edit4Click", "CheckBox1=1", "sheet"});
     EXPECT_EQ(r.status, 0);
     expectPrinted(printedFields(r.out),
                   {{"ComboBox2", "P6M5K5"},
@@ -96,7 +101,7 @@ TEST(CommandLine, UsageErrorsRunNothing) {
     const std::vector<std::vector<std::string>> bad{
         {"Edit45=1"},
         {"sheet", "ComboBox6=Сталь углеродистая"},  // not an item
-        {"ComboBox8=2x шт/черновой"},                  // Latin x
+        {"ComboBox8=2x шт/черновой"},               // Latin x
         {"CheckBox1=yes"},
         {"Button9Click"},
         {"--separator"},
@@ -110,7 +115,7 @@ TEST(CommandLine, UsageErrorsRunNothing) {
         EXPECT_EQ(r.out, "") << args.back();
         EXPECT_NE(r.err.find("veldrin-cli: "), std::string::npos);
     }
-    EXPECT_EQ(run({"ComboBox6="}).status, 0);  // the empty text is every choice list's start
+    EXPECT_EQ(run({"ComboBox6="}).status, 0);     // the empty text is every choice list's start
     EXPECT_EQ(run({"ComboBox3=1,4"}).status, 0);  // an editable list takes any text
 }
 

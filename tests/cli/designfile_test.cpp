@@ -34,8 +34,8 @@ protected:
 // The report's conditional lines read the last calculation's d, so the state must travel
 // with the file: a design calculated at D 10 then retyped to D 3 reports as before.
 TEST_F(LoadAndSave, AReportAfterLoadingEqualsTheOneBeforeSaving) {
-    const std::vector<std::string> design{"Edit2=10", "ComboBox3=1,5", "ComboBox5=глухое", "Button1Click",
-                                          "Edit2=3", "Memo1=a\nb\\"};
+    const std::vector<std::string> design{"Edit2=10",     "ComboBox3=1,5", "ComboBox5=глухое",
+                                          "Button1Click", "Edit2=3",       "Memo1=a\nb\\"};
     std::vector<std::string> saving = design;
     saving.insert(saving.end(), {"report", "sheet", "save", path("x.veldrin")});
     const CliRun before = run(saving);
@@ -59,12 +59,14 @@ TEST_F(LoadAndSave, SavesKeepLinksAndRefuseReadOnlyFilesAndPipes) {
     fs::permissions(path("read-only.veldrin"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const CliRun readOnly = run({"Edit2=12", "save", path("read-only.veldrin")});
     EXPECT_EQ(readOnly.status, 1);
-    EXPECT_EQ(readOnly.err, "veldrin-cli: " + path("read-only.veldrin") + ": не удалось сохранить: файл только для чтения\n");
+    EXPECT_EQ(readOnly.err,
+              "veldrin-cli: " + path("read-only.veldrin") + ": не удалось сохранить: файл только для чтения\n");
 
     ASSERT_EQ(::mkfifo(path("pipe.veldrin").c_str(), 0644), 0);
     const CliRun pipe = run({"load", path("pipe.veldrin")});
     EXPECT_EQ(pipe.status, 1);
-    EXPECT_EQ(pipe.err, "veldrin-cli: " + path("pipe.veldrin") + ": это не обычный файл, а канал, устройство или сокет\n");
+    EXPECT_EQ(pipe.err,
+              "veldrin-cli: " + path("pipe.veldrin") + ": это не обычный файл, а канал, устройство или сокет\n");
 }
 
 // The drawing is made only from a complete "Расчет"; how the last one ended travels with the
@@ -77,8 +79,8 @@ TEST_F(LoadAndSave, TheDrawingFollowsTheOutcomeTheFileBrings) {
     EXPECT_EQ(complete.status, 0) << complete.err;
     EXPECT_TRUE(fs::exists(path("done.svg")));
 
-    const CliRun notRun = run({"Edit2=10", "ComboBox3=1,5", "Button1Click", "load", path("fresh.veldrin"),
-                               "drawing-svg", path("fresh.svg")});
+    const CliRun notRun = run(
+        {"Edit2=10", "ComboBox3=1,5", "Button1Click", "load", path("fresh.veldrin"), "drawing-svg", path("fresh.svg")});
     EXPECT_EQ(notRun.status, 1);
     EXPECT_FALSE(notRun.err.empty());
     EXPECT_FALSE(fs::exists(path("fresh.svg")));

@@ -35,10 +35,8 @@ void expectPrinted(const std::map<std::string, std::string>& printed,
                    const std::map<std::string, std::string>& expected) {
     for (const auto& [name, text] : expected) {
         const auto it = printed.find(name);
-        if (it == printed.end())
-            ADD_FAILURE() << name << " not printed";
-        else
-            EXPECT_EQ(it->second, text) << name;
+        if (it == printed.end()) ADD_FAILURE() << name << " not printed";
+        else EXPECT_EQ(it->second, text) << name;
     }
 }
 

@@ -29,10 +29,8 @@ struct ProgramRun {
 void appendQuoted(std::string& command, std::string_view arg) {
     command.append(" '");
     for (char c : arg) {
-        if (c == '\'')
-            command.append("'\\''");
-        else
-            command.push_back(c);
+        if (c == '\'') command.append("'\\''");
+        else command.push_back(c);
     }
     command.push_back('\'');
 }

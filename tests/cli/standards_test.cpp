@@ -14,9 +14,7 @@ namespace {
 using test::CliRun;
 using test::run;
 
-bool hasLine(const std::string& out, const std::string& line) {
-    return out.find(line + "\n") != std::string::npos;
-}
+bool hasLine(const std::string& out, const std::string& line) { return out.find(line + "\n") != std::string::npos; }
 
 TEST(StandardsArguments, FillGivesThePrintedClassTwoLimitsFromM3ToM24) {
     // ISO2 limits printed in the Yamawa catalogue, "Tap, Thread Limits" (2016-2017, p. 799),
@@ -36,7 +34,7 @@ TEST(StandardsArguments, FillGivesThePrintedClassTwoLimitsFromM3ToM24) {
     };
     for (const Row& r : rows) {
         const CliRun result = run({std::string("Edit2=") + r.d, std::string("ComboBox3=") + r.p, "ComboBox4=5G,5H6H,6H",
-                               "ComboBox4Change", "StandardsFill", "sheet"});
+                                   "ComboBox4Change", "StandardsFill", "sheet"});
         EXPECT_EQ(result.status, 0) << r.d << "x" << r.p << result.err;
         EXPECT_TRUE(hasLine(result.out, std::string("Edit38=") + r.esd2)) << r.d << "x" << r.p;
         EXPECT_TRUE(hasLine(result.out, std::string("Edit39=") + r.eid2)) << r.d << "x" << r.p;
@@ -55,16 +53,16 @@ TEST(StandardsArguments, FillGivesThePrintedClassTwoLimitsFromM3ToM24) {
 }
 
 TEST(StandardsArguments, NutFieldChoosesB2AndFillNamesReplacedFields) {
-    const CliRun r = run({"Edit2=16", "ComboBox3=2", "ComboBox4=5G,5H6H,6H", "ComboBox4Change", "Edit39=0,05",
-                       "nut=6H", "StandardsFill", "sheet"});
+    const CliRun r = run({"Edit2=16", "ComboBox3=2", "ComboBox4=5G,5H6H,6H", "ComboBox4Change", "Edit39=0,05", "nut=6H",
+                          "StandardsFill", "sheet"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(hasLine(r.out, "Edit44=0,127"));
     EXPECT_TRUE(hasLine(r.out, "Edit39=0,051"));
     EXPECT_EQ(r.err, "veldrin-cli: replaced Edit39\n");
 
     EXPECT_EQ(run({"nut=6X"}).status, 2);
-    const CliRun notInItem = run({"Edit2=16", "ComboBox3=2", "ComboBox4=5G,5H6H,6H", "ComboBox4Change", "nut=7H",
-                               "StandardsFill"});
+    const CliRun notInItem =
+        run({"Edit2=16", "ComboBox3=2", "ComboBox4=5G,5H6H,6H", "ComboBox4Change", "nut=7H", "StandardsFill"});
     EXPECT_EQ(notInItem.status, 1);
 }
 
@@ -105,7 +103,7 @@ TEST(StandardsArguments, ClassFourWritesTheMakersClassOnlyForANamedField) {
 TEST(StandardsArguments, BodyFillsPageFourOfM10) {
     // M10x1,5 with a DIN 371 body (Yamawa 2016-17, p. 123): L 100, shank 10, square 8 by 11.
     const CliRun r = run({"Edit2=10", "ComboBox3=1,5", "ComboBox4=5G,5H6H,6H", "ComboBox4Change", "Button1Click",
-                           "body=DIN371", "standards", "StandardsFill", "sheet"});
+                          "body=DIN371", "standards", "StandardsFill", "sheet"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(hasLine(r.out, "body=DIN 371"));
     EXPECT_TRUE(hasLine(r.out, "body.l=23"));

@@ -27,9 +27,7 @@ inline std::string contentsOf(const fs::path& path) {
     return out.str();
 }
 
-inline void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+inline void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class DesignFileFolder : public testing::Test {
 protected:

@@ -101,8 +101,9 @@ TEST(DesignFormat, AShortHandWrittenFileFillsTheRestWithDefaultsAndTheStartState
     calc::CalculationState state;
     state.d = 12;
     state.outcome = calc::CalculationOutcome::Complete;
-    const std::string text = "veldrin-design 1\r\nEdit2=12\r\nComboBox3=1,75\r\nComboBox6=" +
-                             std::string(sheet::choice::kAlloySteel) + "\r\n";
+    const std::string text =
+        "veldrin-design 1\r\nEdit2=12\r\nComboBox3=1,75\r\nComboBox6=" + std::string(sheet::choice::kAlloySteel) +
+        "\r\n";
     parseDesign(text, "short.veldrin", sheet, state);
 
     sheet::DesignSheet expected;
@@ -232,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"EndLineInVersionOne", kHead + "end\n", "bad.veldrin, строка 2: нет знака «=» между именем и текстом"},
         BadFile{"CarriageReturnsOnly", "veldrin-design 2\rEdit2=" + std::string(100000, '7') + "\rend\r",
                 "bad.veldrin: строки разделены одним знаком CR; нужны концы строк LF или CR LF"},
-        BadFile{"HugeValueIsQuotedShort", kHead + "state.d=" + std::string(40, '1') + "x" + std::string(900000, '2') + "\n",
+        BadFile{"HugeValueIsQuotedShort",
+                kHead + "state.d=" + std::string(40, '1') + "x" + std::string(900000, '2') + "\n",
                 "bad.veldrin, строка 2: значение state.d «1111111111111111111111111111111111111111…"
                 "2222222222222222222» не конечное число"},
         BadFile{"UnknownField", kHead + "Edit2=10\nEdit45=1\n", "bad.veldrin, строка 3: неизвестное имя «Edit45»"},
@@ -248,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.veldrin, строка 2: «глухое » нет в списке ComboBox5"},
         // ComboBox7 may be typed into and takes any text; a Cyrillic Н in place of the
         // Latin H makes a text that is not one of ComboBox4's items.
-        BadFile{"ChoiceWithLookAlikeLetter", kHead + "ComboBox1=машинный\nComboBox7=Сталь 40\xD0\xA5\n" +
-                                                 "ComboBox4=5G,5H6H,6\xD0\x9D\n",
+        BadFile{"ChoiceWithLookAlikeLetter",
+                kHead + "ComboBox1=машинный\nComboBox7=Сталь 40\xD0\xA5\n" + "ComboBox4=5G,5H6H,6\xD0\x9D\n",
                 "bad.veldrin, строка 4: «5G,5H6H,6Н» нет в списке ComboBox4"},
         BadFile{"FlagNotZeroOrOne", kHead + "CheckBox1=да\n", "bad.veldrin, строка 2: CheckBox1 бывает только 0 или 1"},
         BadFile{"InvalidUtf8", kHead + "Edit2=10\nEdit3=\xD0\n", "bad.veldrin, строка 3: текст не в кодировке UTF-8"},
@@ -259,11 +261,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "bad.veldrin, строка 2: неверная escape-последовательность в «a\\tb» (допустимы \\n, \\r, \\\\)"},
         BadFile{"BackslashLast", kHead + "Memo1=a\\\n",
                 "bad.veldrin, строка 2: неверная escape-последовательность в «a\\» (допустимы \\n, \\r, \\\\)"},
-        BadFile{"StateInfinite", kHead + "state.d=inf\n", "bad.veldrin, строка 2: значение state.d «inf» не конечное число"},
-        BadFile{"StateNaN", kHead + "state.fi=nan\n", "bad.veldrin, строка 2: значение state.fi «nan» не конечное число"},
+        BadFile{"StateInfinite", kHead + "state.d=inf\n",
+                "bad.veldrin, строка 2: значение state.d «inf» не конечное число"},
+        BadFile{"StateNaN", kHead + "state.fi=nan\n",
+                "bad.veldrin, строка 2: значение state.fi «nan» не конечное число"},
         BadFile{"StateOverflow", kHead + "state.R=1e400\n",
                 "bad.veldrin, строка 2: значение state.R «1e400» не конечное число"},
-        BadFile{"StateHex", kHead + "state.P=0x1p1\n", "bad.veldrin, строка 2: значение state.P «0x1p1» не конечное число"},
+        BadFile{"StateHex", kHead + "state.P=0x1p1\n",
+                "bad.veldrin, строка 2: значение state.P «0x1p1» не конечное число"},
         BadFile{"StateTrailingText", kHead + "state.P=2,5\n",
                 "bad.veldrin, строка 2: значение state.P «2,5» не конечное число"},
         BadFile{"StateEmpty", kHead + "state.az=\n", "bad.veldrin, строка 2: значение state.az «» не конечное число"},

@@ -35,8 +35,7 @@ inline DesignSnapshot snapshotOf(const sheet::DesignSheet& sheet, const calc::Ca
             [&](auto member) {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(state.*member)>, double>)
                     snapshot.stateBits.push_back(std::bit_cast<std::uint64_t>(state.*member));
-                else
-                    snapshot.stateBits.push_back(static_cast<std::uint64_t>(state.*member));
+                else snapshot.stateBits.push_back(static_cast<std::uint64_t>(state.*member));
             },
             entry.member);
     snapshot.stateBits.push_back(static_cast<std::uint64_t>(state.outcome));

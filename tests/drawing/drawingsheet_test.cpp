@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "calc/numbertext.h"
-#include "designs.h"
 #include "calc/refusal.h"
-#include "sheet/choices.h"
-#include "standards/metricseries.h"
+#include "designs.h"
 #include "drawing/requirements.h"
 #include "drawing/tapdrawing.h"
 #include "drawing/threadtable.h"
 #include "drawing/titleblock.h"
+#include "sheet/choices.h"
+#include "standards/metricseries.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -39,7 +39,8 @@ bool overlap(Box a, Box b) {
 }
 
 bool contains(const std::vector<std::string>& lines, const std::string& part) {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 TEST(TitleBlock, NamesTheTypeAndSetThatTheLastCalculationTookNotWhatWasPickedLater) {
@@ -82,7 +83,8 @@ TEST(TitleBlock, EveryTextStaysInsideTheBlockHoweverLong) {
     title.tapType = "машинно-ручной";
     title.setPlace = "3х шт/чистовой";
     title.designation = "M100\u00D71,5-3/3 очень длинное обозначение документа для проверки";
-    title.cuttingMaterial = "Реж. часть: " + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
+    title.cuttingMaterial =
+        "Реж. часть: " + std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z');
     title.shankMaterial = "Хвостовик: Сталь";
     title.scale = "2,5:1";
     title.date = kDate;
@@ -134,7 +136,8 @@ TEST(Requirements, FromWhatTheSheetKnowsThenTheDesignersOwnLines) {
     design.sheet.setDrawingNotes("HRC 63...65 по данным завода\n\n  \nМаркировать: M16\u00D72,5\r\n");
     const std::vector<std::string> lines = technicalRequirements(design.sheet, design.state, true);
     EXPECT_EQ(lines.front(), "* Размеры для справок.");
-    EXPECT_TRUE(contains(lines, "Обратная конусность калибрующей части по диаметру 0,04\u20260,08 мм на 100 мм длины."));
+    EXPECT_TRUE(
+        contains(lines, "Обратная конусность калибрующей части по диаметру 0,04\u20260,08 мм на 100 мм длины."));
     EXPECT_TRUE(contains(lines, "Kр = " + design.sheet.text(Field::Edit24) + " мм"));
     EXPECT_TRUE(contains(lines, "Калибрующие зубья расположить в шахматном порядке."));
     EXPECT_TRUE(contains(lines, "Метчик класса точности 4 для резьбы с полями допусков 6H, 7H, 8H."));
@@ -157,8 +160,8 @@ TEST(Requirements, BackTaperAsTypedWhenItIsNoNumberOrRangeAndNoLineForTheFlagOff
     EXPECT_FALSE(contains(lines, "шахматном"));
     EXPECT_FALSE(contains(lines, "справок"));
     design.sheet.acceptUserText(Field::Edit20, "0,05:100");
-    EXPECT_TRUE(contains(technicalRequirements(design.sheet, design.state, false),
-                         "по диаметру 0,05 мм на 100 мм длины."));
+    EXPECT_TRUE(
+        contains(technicalRequirements(design.sheet, design.state, false), "по диаметру 0,05 мм на 100 мм длины."));
 }
 
 TEST(Requirements, NumberedAndWrappedToTheBlocksWidth) {
@@ -201,7 +204,8 @@ TEST_P(EverySheet, FormatByTheTapsSizeAndNothingOverlapsTheBlocks) {
     EXPECT_FALSE(overlap(blocks.title, blocks.requirements));
     EXPECT_FALSE(overlap(blocks.requirements, blocks.threadTable));
     // Every text of the requirements keeps to its block.
-    const Picture requirements = requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y});
+    const Picture requirements =
+        requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y});
     EXPECT_TRUE(inside(extentOf(requirements), blocks.requirements));
 }
 
@@ -223,7 +227,8 @@ TEST_P(EverySheet, TheThreadIsDimensionedByItsDesignationOnTheOuterDiameter) {
     const Design design = calculated(GetParam().inputs);
     const TapDrawing drawing = tapDrawing(design.sheet, design.state, ',', kDate);
     const auto& dims = drawing.general.dimensions;
-    const auto outer = std::find_if(dims.begin(), dims.end(), [](const Dimension& d) { return d.field == Field::Edit34; });
+    const auto outer =
+        std::find_if(dims.begin(), dims.end(), [](const Dimension& d) { return d.field == Field::Edit34; });
     ASSERT_NE(outer, dims.end());
     EXPECT_EQ(outer->label(), drawing.threadTable.front().nominal);
     EXPECT_EQ(outer->label().rfind("M", 0), 0u);
@@ -282,14 +287,13 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, EverySheet,
     // Small taps crowd A4 (numbers crossed by lines) and go on A3 at a larger scale; a
     // short blind M5 is clear on A4.
-    ::testing::Values(SheetCase{"m5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,8"}, {Field::ComboBox5, "глухое"}},
-                                "А4"},
-                      SheetCase{"m3", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}, "А3"},
-                      SheetCase{"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}, "А3"},
-                      SheetCase{"m8", {{Field::Edit2, "8"}, {Field::ComboBox3, "1,25"}}, "А3"},
-                      SheetCase{"m16", {}, "А3"},
-                      SheetCase{"m16_long", {{Field::Edit14, "260"}, {Field::Edit5, "180"}}, "А3"},
-                      SheetCase{"m52", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}, "А3"}),
+    ::testing::Values(
+        SheetCase{"m5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,8"}, {Field::ComboBox5, "глухое"}}, "А4"},
+        SheetCase{"m3", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}, "А3"},
+        SheetCase{"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}, "А3"},
+        SheetCase{"m8", {{Field::Edit2, "8"}, {Field::ComboBox3, "1,25"}}, "А3"}, SheetCase{"m16", {}, "А3"},
+        SheetCase{"m16_long", {{Field::Edit14, "260"}, {Field::Edit5, "180"}}, "А3"},
+        SheetCase{"m52", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}, "А3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -16,9 +16,8 @@ TEST(DrawnNumber, RoundsHalfAwayFromZeroWithTheCommaAndNoTrailingZeros) {
         const char* shown;
     };
     const Row rows[] = {
-        {15.875638, 2, "15,88"}, {2.675, 2, "2,68"},   {16, 2, "16"},        {2.5, 3, "2,5"},
-        {0.0004, 3, "0"},        {-0.0004, 3, "0"},    {-0.0125, 3, "-0,013"}, {14.7016, 3, "14,702"},
-        {0.1, 2, "0,1"},         {1234.5, 0, "1235"},
+        {15.875638, 2, "15,88"}, {2.675, 2, "2,68"},     {16, 2, "16"},          {2.5, 3, "2,5"}, {0.0004, 3, "0"},
+        {-0.0004, 3, "0"},       {-0.0125, 3, "-0,013"}, {14.7016, 3, "14,702"}, {0.1, 2, "0,1"}, {1234.5, 0, "1235"},
     };
     for (const Row& r : rows) EXPECT_EQ(drawnNumber(r.value, r.decimals), r.shown) << r.value;
 }
@@ -47,7 +46,7 @@ TEST(DrawnNumber, AnglesInDegreesAndMinutes) {
         const char* shown;
     };
     const Row rows[] = {
-        {16.7333333, "16\u00B044\u2032"}, {30, "30\u00B0"},  {29.99999, "30\u00B0"}, {0.5, "0\u00B030\u2032"},
+        {16.7333333, "16\u00B044\u2032"}, {30, "30\u00B0"},    {29.99999, "30\u00B0"},        {0.5, "0\u00B030\u2032"},
         {-5.5, "-5\u00B030\u2032"},       {7.9999, "8\u00B0"}, {82.5167, "82\u00B031\u2032"},
     };
     for (const Row& r : rows) EXPECT_EQ(degreesAndMinutes(r.degrees), r.shown) << r.degrees;

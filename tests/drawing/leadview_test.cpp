@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "designs.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/drawnnumber.h"
 #include "drawing/tapdrawing.h"
-#include "designs.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -34,9 +34,8 @@ const Dimension& dimensionFor(const LeadView& view, Field field) {
 }
 
 int textsHolding(const Picture& picture, const std::string& part) {
-    return static_cast<int>(std::count_if(picture.texts.begin(), picture.texts.end(), [&](const Text& t) {
-        return t.text.find(part) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(picture.texts.begin(), picture.texts.end(),
+                                          [&](const Text& t) { return t.text.find(part) != std::string::npos; }));
 }
 
 struct Case {
@@ -49,8 +48,10 @@ struct Case {
 const Case kRelieved[] = {
     {"defaults", {}},
     {"two_radius_rough",
-     {{Field::ComboBox6, "сталь углеродистая"}, {Field::ComboBox8, "2х шт/черновой"},
-      {Field::ComboBox9, "2х-радиусная"}, {Field::ComboBox1, "машинный"}}},
+     {{Field::ComboBox6, "сталь углеродистая"},
+      {Field::ComboBox8, "2х шт/черновой"},
+      {Field::ComboBox9, "2х-радиусная"},
+      {Field::ComboBox1, "машинный"}}},
     {"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}},
     {"m52", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}},
 };

@@ -80,13 +80,32 @@ TEST(SvgDocument, TextKeepsOnlyWhatXmlAllows) {
         std::string written;
     };
     const Case cases[] = {
-        {"Cyrillic and the diameter sign", "\u041C\u0435\u0442\u0447\u0438\u043A \u23008", "\u041C\u0435\u0442\u0447\u0438\u043A \u23008"},
+        {"Cyrillic and the diameter sign", "\u041C\u0435\u0442\u0447\u0438\u043A \u23008",
+         "\u041C\u0435\u0442\u0447\u0438\u043A \u23008"},
         {"markup characters", "a<b & \"c\">", "a&lt;b &amp; &quot;c&quot;&gt;"},
-        {"control characters dropped", std::string("a\x01" "b\x1B[0mc\x0B\x0C\0" "d", 12), "ab[0mcd"},
+        {"control characters dropped",
+         std::string("a\x01"
+                     "b\x1B[0mc\x0B\x0C\0"
+                     "d",
+                     12),
+         "ab[0mcd"},
         {"tab and line feed kept, carriage return as a reference", "a\tb\nc\rd", "a\tb\nc&#13;d"},
-        {"bytes that are not UTF-8 and surrogates dropped", "a\xFF\xC0\x80" "b\xE2\x8C" "c\xED\xA0\x80" "d", "abcd"},
-        {"non-characters U+FFFE and U+FFFF dropped", "a\xEF\xBF\xBE" "b\xEF\xBF\xBF" "c", "abc"},
-        {"a four-byte character kept", "a\xF0\x9F\x94\xA9" "b", "a\xF0\x9F\x94\xA9" "b"},
+        {"bytes that are not UTF-8 and surrogates dropped",
+         "a\xFF\xC0\x80"
+         "b\xE2\x8C"
+         "c\xED\xA0\x80"
+         "d",
+         "abcd"},
+        {"non-characters U+FFFE and U+FFFF dropped",
+         "a\xEF\xBF\xBE"
+         "b\xEF\xBF\xBF"
+         "c",
+         "abc"},
+        {"a four-byte character kept",
+         "a\xF0\x9F\x94\xA9"
+         "b",
+         "a\xF0\x9F\x94\xA9"
+         "b"},
         {"a cut-off sequence at the end dropped", "ab\xD0", "ab"},
     };
     for (const Case& c : cases) EXPECT_EQ(writtenText(c.text), c.written) << c.name;

@@ -33,8 +33,10 @@ struct Case {
 const Case kCases[] = {
     {"defaults", {}},
     {"two_radius_rough",
-     {{Field::ComboBox6, "сталь углеродистая"}, {Field::ComboBox8, "2х шт/черновой"},
-      {Field::ComboBox9, "2х-радиусная"}, {Field::ComboBox1, "машинный"}}},
+     {{Field::ComboBox6, "сталь углеродистая"},
+      {Field::ComboBox8, "2х шт/черновой"},
+      {Field::ComboBox9, "2х-радиусная"},
+      {Field::ComboBox1, "машинный"}}},
     {"d10_set_of_three", {{Field::Edit2, "10"}, {Field::ComboBox3, "1"}, {Field::ComboBox8, "3х шт/черновой"}}},
     {"d3_undercut", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}, {Field::ComboBox6, "медь, цинк"}}},
     {"d4_plain", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}, {Field::ComboBox8, "1 шт"}}},
@@ -84,8 +86,7 @@ TEST_P(EveryDesign, LeadConeAndCalibratingPartAddUpToTheCuttingPartAlongTheAxis)
     EXPECT_DOUBLE_EQ(lead->to.x, calibrating->from.x);
     EXPECT_DOUBLE_EQ(calibrating->to.x, cutting->to.x);
     EXPECT_DOUBLE_EQ(lead->to.x - lead->from.x, design_.state.leadConeLength);
-    EXPECT_NEAR(cutting->to.x - cutting->from.x,
-                design_.state.leadConeLength + design_.state.calibratingLength, 1e-12);
+    EXPECT_NEAR(cutting->to.x - cutting->from.x, design_.state.leadConeLength + design_.state.calibratingLength, 1e-12);
     // Section А-А is taken through the calibrating part.
     EXPECT_GT(drawing_.general.sectionX, lead->to.x);
     EXPECT_LT(drawing_.general.sectionX, cutting->to.x);
@@ -165,8 +166,8 @@ TEST(Scale, LargestStandardScaleThatFits) {
         const char* sectionScale;
     };
     const Row rows[] = {
-        {"4", "0,7", "10:1", "20:1"},   {"6", "1", "5:1", "10:1"},   {"12", "1,75", "2,5:1", "5:1"},
-        {"16", "2,5", "2:1", "4:1"},    {"24", "3", "1:1", "2:1"},   {"52", "5", "1:2", "1:1"},
+        {"4", "0,7", "10:1", "20:1"}, {"6", "1", "5:1", "10:1"}, {"12", "1,75", "2,5:1", "5:1"},
+        {"16", "2,5", "2:1", "4:1"},  {"24", "3", "1:1", "2:1"}, {"52", "5", "1:2", "1:1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("M") + row.size + "x" + row.pitch);
@@ -190,11 +191,17 @@ TEST(NeckAndUndercut, BoundariesOfD) {
     };
     const Row rows[] = {
         {"d 7 exactly", {{Field::Edit2, "7"}, {Field::ComboBox3, "1"}, {Field::ComboBox8, "1 шт"}}, 7, true, false},
-        {"D 7 of a rough pair", {{Field::Edit2, "7"}, {Field::ComboBox3, "1"}, {Field::ComboBox8, "2х шт/черновой"}},
-         6.65, false, false},
+        {"D 7 of a rough pair",
+         {{Field::Edit2, "7"}, {Field::ComboBox3, "1"}, {Field::ComboBox8, "2х шт/черновой"}},
+         6.65,
+         false,
+         false},
         {"d 4 exactly", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}, 4, false, false},
-        {"d 3,825", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,5"}, {Field::ComboBox8, "2х шт/черновой"}}, 3.825,
-         false, true},
+        {"d 3,825",
+         {{Field::Edit2, "4"}, {Field::ComboBox3, "0,5"}, {Field::ComboBox8, "2х шт/черновой"}},
+         3.825,
+         false,
+         true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -94,11 +94,13 @@ TEST(CalculatedValuesThatMakeNoTap, AreRefusedWithTheirNumbers) {
         const char* reason;
     };
     const Row rows[] = {
-        {"end diameter below 0", {{Field::Edit2, "1"}, {Field::ComboBox3, "0,2"}},
+        {"end diameter below 0",
+         {{Field::Edit2, "1"}, {Field::ComboBox3, "0,2"}},
          "при dт = -0,7 мм метчик не строится (нужно dт > 0)"},
         // M48×1,5: six lands 7,68 mm wide leave 41,6° for each flute, and R = 10,15 mm
         // around a centre 22,75 mm from the axis needs more: the next heel lies inside R.
-        {"base radius wider than the flute", {{Field::Edit2, "48"}, {Field::ComboBox3, "1,5"}},
+        {"base radius wider than the flute",
+         {{Field::Edit2, "48"}, {Field::ComboBox3, "1,5"}},
          "Метчик не строится: канавка с R = 10,15 мм между перьями шириной F = 7,68 мм (z = 6) не помещается: "
          "пятка пера лежит в 6,65 мм от центра R, ближе R"},
         {"the same with the two-radius profile",

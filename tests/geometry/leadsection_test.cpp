@@ -8,8 +8,8 @@
 #include <numbers>
 #include <string>
 
-#include "geometry/leadsection.h"
 #include "calc/refusal.h"
+#include "geometry/leadsection.h"
 #include "tests/geometry/seriesdesigns.h"
 
 namespace veldrin::geometry {
@@ -68,7 +68,8 @@ TEST(EverySeriesShape, RelievesTheLeadsTeethByKpOverAPitchAtTheSheetsAlfa) {
             for (const RelievedTooth& tooth : s.teeth) {
                 const double back = behind(chord->to, tooth.edgeDegrees);
                 // The rake face leaves the edge too, backwards and down into the flute.
-                if (distance(chord->from, tooth.edge) < 1e-12 || distance(chord->to, tooth.edge) < 1e-12 || back > behind(tooth.heel, tooth.edgeDegrees) + 1e-9)
+                if (distance(chord->from, tooth.edge) < 1e-12 || distance(chord->to, tooth.edge) < 1e-12 ||
+                    back > behind(tooth.heel, tooth.edgeDegrees) + 1e-9)
                     continue;
                 EXPECT_NEAR(rho - radiusOf(chord->to), rho * back * kDegree * rate, 1e-9) << name;
                 ++checked;

@@ -39,8 +39,10 @@ inline void visitDesign(const standards::SeriesSize& size, const Choices& c, con
     design.sheet.acceptUserText(Field::Edit2, d);
     design.sheet.acceptUserText(Field::ComboBox3, p);
     design.name = "M" + d + "x" + p;
-    const std::pair<Field, std::string_view> picks[] = {{Field::ComboBox9, c.flute}, {Field::ComboBox8, c.set},
-                                                        {Field::ComboBox1, c.type},  {Field::ComboBox5, c.hole},
+    const std::pair<Field, std::string_view> picks[] = {{Field::ComboBox9, c.flute},
+                                                        {Field::ComboBox8, c.set},
+                                                        {Field::ComboBox1, c.type},
+                                                        {Field::ComboBox5, c.hole},
                                                         {Field::ComboBox6, c.material}};
     for (const auto& [field, text] : picks) {
         if (text.empty()) continue;

@@ -16,9 +16,9 @@
 #include <TopoDS.hxx>
 #include <gp_Pln.hxx>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <numbers>
@@ -77,7 +77,8 @@ double farthestFromAxis(const TopoDS_Shape& section) {
     for (TopExp_Explorer e(section, TopAbs_EDGE); e.More(); e.Next()) {
         const BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
         for (int i = 0; i <= 64; ++i) {
-            const gp_Pnt p = curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / 64);
+            const gp_Pnt p =
+                curve.Value(curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / 64);
             farthest = std::max(farthest, std::hypot(p.X(), p.Y()));
         }
     }
@@ -122,8 +123,8 @@ void expectTheAxialProfilesZones(const TopoDS_Shape& shape, const geometry::TapG
         EXPECT_LT(neck, std::min(t.d, dx) / 2);
     }
     if (t.shoulder == geometry::Shoulder::Undercut) {
-        const double undercut = expectRadius("undercut", t.cuttingLength() + t.undercutLength.value / 2,
-                                             t.undercutDiameter.value / 2);
+        const double undercut =
+            expectRadius("undercut", t.cuttingLength() + t.undercutLength.value / 2, t.undercutDiameter.value / 2);
         EXPECT_LT(undercut, std::min(t.d, dx) / 2);
     }
     const double shankEnd = tap.square.start;
@@ -180,8 +181,8 @@ void expectTheLeadsRelief(const TopoDS_Shape& shape, const geometry::TapGeometry
     }
     const double ahead = edge - 0.1 * land + plan.flutes.twistDegrees(t.leadConeLength / 2) * pi / 180;
     const double belowCrest = cone(t.leadConeLength / 2) - 0.05;
-    BRepClass3d_SolidClassifier classifier(shape,
-                                           gp_Pnt(belowCrest * std::cos(ahead), belowCrest * std::sin(ahead), t.leadConeLength / 2), 1e-7);
+    BRepClass3d_SolidClassifier classifier(
+        shape, gp_Pnt(belowCrest * std::cos(ahead), belowCrest * std::sin(ahead), t.leadConeLength / 2), 1e-7);
     EXPECT_EQ(classifier.State(), TopAbs_OUT) << "no flute ahead of the cutting edge";
 }
 
@@ -223,18 +224,18 @@ TEST_P(TapSolidDesigns, IsOneValidSolidOfTheTapsSizes) {
 }
 
 // Small, middle and large sizes, coarse and fine, both profiles, z from 3 to 6.
-INSTANTIATE_TEST_SUITE_P(Designs, TapSolidDesigns,
-                         testing::Values(DesignRow{"M16x2_5_defaults", {}},
-                                         DesignRow{"M3x0_5", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}},
-                                         DesignRow{"M10x1_25_two_radius", {{Field::Edit2, "10"}, {Field::ComboBox3, "1,25"},
-                                                                          {Field::ComboBox9, "2х-радиусная"}}},
-                                         DesignRow{"M52x5", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}},
-                                         DesignRow{"M24x1_5_two_radius", {{Field::Edit2, "24"}, {Field::ComboBox3, "1,5"},
-                                                                          {Field::ComboBox9, "2х-радиусная"}}},
-                                         DesignRow{"M12x1_75_helical_flutes", {{Field::Edit2, "12"},
-                                                                              {Field::ComboBox3, "1,75"},
-                                                                              {Field::Edit33, "15"}}}),
-                         [](const testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Designs, TapSolidDesigns,
+    testing::Values(DesignRow{"M16x2_5_defaults", {}},
+                    DesignRow{"M3x0_5", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}},
+                    DesignRow{"M10x1_25_two_radius",
+                              {{Field::Edit2, "10"}, {Field::ComboBox3, "1,25"}, {Field::ComboBox9, "2х-радиусная"}}},
+                    DesignRow{"M52x5", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}},
+                    DesignRow{"M24x1_5_two_radius",
+                              {{Field::Edit2, "24"}, {Field::ComboBox3, "1,5"}, {Field::ComboBox9, "2х-радиусная"}}},
+                    DesignRow{"M12x1_75_helical_flutes",
+                              {{Field::Edit2, "12"}, {Field::ComboBox3, "1,75"}, {Field::Edit33, "15"}}}),
+    [](const testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
 
 TEST(TapSolidStep, ReadsBackAsOneValidSolidOfTheSameVolume) {
     const Calculated c = calculated({"M16x2_5_defaults", {}});

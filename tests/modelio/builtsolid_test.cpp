@@ -59,7 +59,9 @@ struct Damage {
     const char* reason;
 };
 
-void putDouble(std::string& bytes, std::size_t at, double value) { std::memcpy(bytes.data() + at, &value, sizeof value); }
+void putDouble(std::string& bytes, std::size_t at, double value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
 void putFloat(std::string& bytes, std::size_t at, float value) { std::memcpy(bytes.data() + at, &value, sizeof value); }
 
 TEST(BuiltSolid, RefusesWhatMakesNoMesh) {
@@ -69,10 +71,9 @@ TEST(BuiltSolid, RefusesWhatMakesNoMesh) {
         {"cut in the header", [](std::string& b) { b.resize(30); }, "нет заголовка"},
         {"cut in the triangles", [](std::string& b) { b.pop_back(); }, "длина не сходится с заголовком"},
         {"a byte too many", [](std::string& b) { b.push_back('\0'); }, "длина не сходится с заголовком"},
-        {"counts past any tap",
-         [](std::string& b) { std::memset(b.data() + 8, 0xff, 8); }, "слишком много треугольников"},
-        {"a vertex number past the vertices",
-         [](std::string& b) { b[b.size() - 4] = 4; }, "номер вершины вне сетки"},
+        {"counts past any tap", [](std::string& b) { std::memset(b.data() + 8, 0xff, 8); },
+         "слишком много треугольников"},
+        {"a vertex number past the vertices", [](std::string& b) { b[b.size() - 4] = 4; }, "номер вершины вне сетки"},
         {"a position not a number",
          [](std::string& b) { putFloat(b, kFirstPositionAt, std::numeric_limits<float>::quiet_NaN()); },
          "координата не число"},

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/print/cupsjobs.h"
 
+#include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
-#include <gtest/gtest.h>
 
 namespace veldrin::testing {
 namespace {
@@ -30,7 +30,8 @@ QString runTool(const QString& program, const QStringList& args) {
 }
 
 QList<int> jobIds() {
-    return jobIdsIn(runTool(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}));
+    return jobIdsIn(
+        runTool(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}));
 }
 
 QList<int> jobsSince(const QList<int>& before) {
@@ -43,8 +44,8 @@ QList<int> jobsSince(const QList<int>& before) {
 bool waitForCompletedJob(int jobId, int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const QString completed =
-            runTool(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
+        const QString completed = runTool(QStringLiteral("lpstat"),
+                                          {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
         if (jobIdsIn(completed).contains(jobId)) return true;
         QThread::msleep(50);
     }

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/printcommand.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/handlers.h"
+#include "qt/reportfont.h"
 #include "report/reportlines.h"
 #include "tests/print/cupsjobs.h"
-#include "tests/support/dialogdriver.h"
 #include "tests/print/printedreport.h"
+#include "tests/support/dialogdriver.h"
 #include "ui/print/printererror.h"
-#include "qt/reportfont.h"
 
 namespace veldrin::print {
 namespace {

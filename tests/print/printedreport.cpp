@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/print/printedreport.h"
 
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace veldrin::testing {
 namespace {

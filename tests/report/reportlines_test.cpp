@@ -62,7 +62,9 @@ TEST(ReportRows, LookAlikeLettersAreTheRightAlphabet) {
     EXPECT_EQ(label(12), "     \xD0\xA8\xD0\xB0\xD0\xB3  \xD0\xA0, \xD0\xBC\xD0\xBC:   ");
     EXPECT_NE(label(27).find("\xD0\x9B, "), std::string_view::npos);
     EXPECT_NE(label(41).find(" \xD0\x9A\xD0\xBA, "), std::string_view::npos);
-    EXPECT_NE(label(64).find(" \xD0\xB1" "2, "), std::string_view::npos);
+    EXPECT_NE(label(64).find(" \xD0\xB1"
+                             "2, "),
+              std::string_view::npos);
     EXPECT_NE(label(40).find(" K\xD1\x80, "), std::string_view::npos);
     EXPECT_NE(label(21).find(" L\xD1\x80, "), std::string_view::npos);
     EXPECT_NE(label(17).find(" S\xD0\xB2, "), std::string_view::npos);
@@ -131,7 +133,6 @@ struct ConditionCase {
 };
 void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 
-
 class ReportConditions : public testing::TestWithParam<ConditionCase> {};
 
 // The neck and undercut rows follow the state's d even when the diameter fields say
@@ -162,16 +163,15 @@ TEST_P(ReportConditions, PrintExactlyTheRowsWhoseConditionHolds) {
 using namespace sheet::choice;
 INSTANTIATE_TEST_SUITE_P(
     Table, ReportConditions,
-    testing::Values(
-        ConditionCase{"before_any_calculation", 0, "", false, 59, false, false, false, true},
-        ConditionCase{"just_below_4", 3.99, kStraightFlute, false, 59, false, false, false, true},
-        ConditionCase{"exactly_4", 4, kTwoRadiusFlute, false, 58, true, false, false, false},
-        ConditionCase{"just_below_7", 6.99, "", true, 58, false, true, false, false},
-        ConditionCase{"exactly_7", 7, kTwoRadiusFlute, true, 62, true, true, true, false},
-        ConditionCase{"large_straight", 7, kStraightFlute, false, 60, false, false, true, false},
-        ConditionCase{"middle_plain", 5, "", false, 57, false, false, false, false},
-        // Latin x in place of the Cyrillic х is another text, not the two-radius flute.
-        ConditionCase{"lookalike_flute_text", 5, "2x-радиусная", false, 57, false, false, false, false}),
+    testing::Values(ConditionCase{"before_any_calculation", 0, "", false, 59, false, false, false, true},
+                    ConditionCase{"just_below_4", 3.99, kStraightFlute, false, 59, false, false, false, true},
+                    ConditionCase{"exactly_4", 4, kTwoRadiusFlute, false, 58, true, false, false, false},
+                    ConditionCase{"just_below_7", 6.99, "", true, 58, false, true, false, false},
+                    ConditionCase{"exactly_7", 7, kTwoRadiusFlute, true, 62, true, true, true, false},
+                    ConditionCase{"large_straight", 7, kStraightFlute, false, 60, false, false, true, false},
+                    ConditionCase{"middle_plain", 5, "", false, 57, false, false, false, false},
+                    // Latin x in place of the Cyrillic х is another text, not the two-radius flute.
+                    ConditionCase{"lookalike_flute_text", 5, "2x-радиусная", false, 57, false, false, false, false}),
     [](const testing::TestParamInfo<ConditionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

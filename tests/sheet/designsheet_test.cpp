@@ -13,8 +13,8 @@ namespace {
 
 TEST(DesignSheet, StartsWithTheDefaults) {
     DesignSheet s;
-    for (Field f : {Field::ComboBox1, Field::ComboBox4, Field::ComboBox5, Field::ComboBox6,
-                    Field::ComboBox8, Field::ComboBox9, Field::Edit15, Field::Edit31}) {
+    for (Field f : {Field::ComboBox1, Field::ComboBox4, Field::ComboBox5, Field::ComboBox6, Field::ComboBox8,
+                    Field::ComboBox9, Field::Edit15, Field::Edit31}) {
         EXPECT_EQ(s.text(f), "") << nameOf(f);
     }
     EXPECT_EQ(s.text(Field::ComboBox3), "2,5");
@@ -46,9 +46,15 @@ TEST(DesignSheet, FieldsAreNamedAndOrderedAsTheControls) {
 // Look-alike letters: each text is checked by its bytes, since an editor shows
 // Cyrillic Р and Latin P the same.
 TEST(DesignSheet, LookAlikeLettersAreTheRightAlphabet) {
-    EXPECT_EQ(std::string(choice::kCuttingMaterials[0]), "\xD0\xA0" "6" "\xD0\x9C" "5");  // Cyrillic Р, М
+    EXPECT_EQ(std::string(choice::kCuttingMaterials[0]),
+              "\xD0\xA0"
+              "6"
+              "\xD0\x9C"
+              "5");                                                                                  // Cyrillic Р, М
     EXPECT_EQ(std::string(choice::kShankMaterials[4]).substr(std::string("Сталь 40").size()), "X");  // Latin X
-    EXPECT_EQ(std::string(choice::kShankMaterials[5]).substr(std::string("Сталь ").size()), "\xD0\xA3" "7");  // Cyrillic У
+    EXPECT_EQ(std::string(choice::kShankMaterials[5]).substr(std::string("Сталь ").size()),
+              "\xD0\xA3"
+              "7");                                              // Cyrillic У
     EXPECT_EQ(std::string(choice::kTolerance4H), "4H,4H5H,5H");  // pure ASCII
     EXPECT_EQ(std::string(choice::kTolerance5G), "5G,5H6H,6H");
     EXPECT_EQ(std::string(choice::kSetOfTwoRoughing).substr(0, 3), "2\xD1\x85");  // Cyrillic х
@@ -58,7 +64,11 @@ TEST(DesignSheet, LookAlikeLettersAreTheRightAlphabet) {
     EXPECT_EQ(specOf(Field::Edit14).defaultText, "L\xD1\x80+Lx");  // Latin L, Cyrillic р
     EXPECT_EQ(specOf(Field::Edit5).defaultText, "L\xD1\x80+X");
     EXPECT_FALSE(isItemOf(Field::ComboBox2, "P6M5"));  // Latin look-alike is no item
-    EXPECT_TRUE(isItemOf(Field::ComboBox2, "\xD0\xA0" "6" "\xD0\x9C" "5"));
+    EXPECT_TRUE(isItemOf(Field::ComboBox2,
+                         "\xD0\xA0"
+                         "6"
+                         "\xD0\x9C"
+                         "5"));
 }
 
 TEST(DesignSheet, WritesNotifyAndUserEditsDoNot) {

@@ -119,9 +119,8 @@ TEST_F(DesignStandardsTest, ClassFourShowsTheMakersClassOfTheChosenField) {
     EXPECT_EQ(pairsOf(sheet, "8H").at("tap.class"), "4");
     EXPECT_TRUE(writesMakersClass(r, "7H"));
     const std::vector<std::string> notes = notesFor(r, "7H", ',');
-    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [](const std::string& n) {
-        return n.find("нет класса точности 4") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                            [](const std::string& n) { return n.find("нет класса точности 4") != std::string::npos; }));
     const std::vector<FieldWrite> writes = fieldWrites(r, "7H", ',');
     ASSERT_EQ(writes.size(), 5u);
     EXPECT_EQ(writes[0].text, "0,119");

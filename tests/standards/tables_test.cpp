@@ -66,18 +66,35 @@ TEST(NutTolerances, PitchDiameterTolerancesAreThePrintedOnes) {
         const char* source;
     };
     const Row rows[] = {
-        {3, 0.5, 4, 63, kYamawa645},       {3, 0.5, 5, 80, kYamawa645},      {3, 0.5, 6, 100, kYamawa645},
-        {4, 0.7, 4, 75, kYamawa645},       {4, 0.7, 6, 118, kYamawa645},     {5, 0.8, 5, 100, kYamawa645},
-        {6, 1, 4, 95, kYamawa645},         {6, 1, 6, 150, kYamawa645},       {8, 1.25, 5, 125, kYamawa645},
-        {8, 1.25, 6, 160, kYamawa645},     {1, 0.25, 4, 45, kYamawa645},     {1, 0.25, 5, 56, kYamawa645},
+        {3, 0.5, 4, 63, kYamawa645},
+        {3, 0.5, 5, 80, kYamawa645},
+        {3, 0.5, 6, 100, kYamawa645},
+        {4, 0.7, 4, 75, kYamawa645},
+        {4, 0.7, 6, 118, kYamawa645},
+        {5, 0.8, 5, 100, kYamawa645},
+        {6, 1, 4, 95, kYamawa645},
+        {6, 1, 6, 150, kYamawa645},
+        {8, 1.25, 5, 125, kYamawa645},
+        {8, 1.25, 6, 160, kYamawa645},
+        {1, 0.25, 4, 45, kYamawa645},
+        {1, 0.25, 5, 56, kYamawa645},
         // Both ends of the diameter ranges: 11,2 is the last of 5,6..11,2.
-        {11.2, 1.5, 6, 180, kIso965Go},    {12, 1.5, 6, 190, kIso965Go},     {22, 2.5, 6, 224, kIso965Go},
-        {22.4, 2, 7, 265, kIso965Go},      {24, 2, 7, 280, kIso965Go},       {45, 4.5, 8, 500, kIso965Go},
-        {48, 5, 4, 212, kIso965Go},        {68, 6, 8, 600, kIso965Go},       {64, 4, 5, 250, kIso965Go},
-        {16, 2, 5, 170, kIso965Go},        {30, 1, 8, std::nullopt, kIso965Go},
+        {11.2, 1.5, 6, 180, kIso965Go},
+        {12, 1.5, 6, 190, kIso965Go},
+        {22, 2.5, 6, 224, kIso965Go},
+        {22.4, 2, 7, 265, kIso965Go},
+        {24, 2, 7, 280, kIso965Go},
+        {45, 4.5, 8, 500, kIso965Go},
+        {48, 5, 4, 212, kIso965Go},
+        {68, 6, 8, 600, kIso965Go},
+        {64, 4, 5, 250, kIso965Go},
+        {16, 2, 5, 170, kIso965Go},
+        {30, 1, 8, std::nullopt, kIso965Go},
         // The table covers a pitch by diameter range, standard in the series or not.
-        {16, 2.5, 6, 224, kIso965Go},      {70, 6, 6, 375, kIso965Go},
-        {3, 0.5, 8, std::nullopt, kIso965Go}, {16, 3, 6, std::nullopt, kIso965Go},
+        {16, 2.5, 6, 224, kIso965Go},
+        {70, 6, 6, 375, kIso965Go},
+        {3, 0.5, 8, std::nullopt, kIso965Go},
+        {16, 3, 6, std::nullopt, kIso965Go},
         {100, 6, 6, std::nullopt, kIso965Go},
     };
     for (const Row& r : rows)
@@ -95,8 +112,8 @@ TEST(NutTolerances, BasicDiametersAreTheTabulatedOnes) {
         const char* source;
     };
     const Row rows[] = {
-        {5, 0.8, 4480, 4134, kYamawa799},   {6, 1, 5350, 4917, kYamawa799},    {8, 1.25, 7188, 6647, kYamawa799},
-        {9, 1.25, 8188, 7647, kYamawa799},  {10, 1.5, 9026, 8376, kYamawa799}, {10, 0.5, 9675, 9459, kYamawa799},
+        {5, 0.8, 4480, 4134, kYamawa799},  {6, 1, 5350, 4917, kYamawa799},    {8, 1.25, 7188, 6647, kYamawa799},
+        {9, 1.25, 8188, 7647, kYamawa799}, {10, 1.5, 9026, 8376, kYamawa799}, {10, 0.5, 9675, 9459, kYamawa799},
         {7, 0.75, 6513, 6188, kYamawa799},
     };
     for (const Row& r : rows) {
@@ -173,9 +190,8 @@ TEST(TapLimits, EveryClassTakesItsTenthsOfT) {
         long eid2, esd2;
     };
     const Row rows[] = {
-        {10, 1.5, 1, 14, 42}, {10, 1.5, 3, 70, 98},  {16, 2, 1, 17, 51},   {16, 2, 2, 51, 85},
-        {16, 2, 3, 85, 119},  {24, 3, 1, 21, 64},    {24, 3, 3, 106, 148}, {64, 6, 1, 30, 90},
-        {64, 6, 3, 150, 210}, {1, 0.25, 2, 17, 28},
+        {10, 1.5, 1, 14, 42}, {10, 1.5, 3, 70, 98}, {16, 2, 1, 17, 51}, {16, 2, 2, 51, 85},   {16, 2, 3, 85, 119},
+        {24, 3, 1, 21, 64},   {24, 3, 3, 106, 148}, {64, 6, 1, 30, 90}, {64, 6, 3, 150, 210}, {1, 0.25, 2, 17, 28},
     };
     for (const Row& r : rows) {
         const std::optional<TapLimits> t = tapLimits(r.d, r.p, r.cls);
@@ -210,9 +226,12 @@ TEST(MetricSeries, GostFinePitchesBeyondIsoAreMarkedByTheirStandard) {
         const char* source;
     };
     const Row rows[] = {
-        {12, 0.75, SeriesStandard::Gost8724, kGost8724}, {12, 0.5, SeriesStandard::Gost8724, kGost8724},
-        {16, 0.75, SeriesStandard::Gost8724, kGost8724}, {16, 0.5, SeriesStandard::Gost8724, kGost8724},
-        {30, 0.75, SeriesStandard::Gost8724, kGost8724}, {36, 1, SeriesStandard::Gost8724, kGost8724},
+        {12, 0.75, SeriesStandard::Gost8724, kGost8724},
+        {12, 0.5, SeriesStandard::Gost8724, kGost8724},
+        {16, 0.75, SeriesStandard::Gost8724, kGost8724},
+        {16, 0.5, SeriesStandard::Gost8724, kGost8724},
+        {30, 0.75, SeriesStandard::Gost8724, kGost8724},
+        {36, 1, SeriesStandard::Gost8724, kGost8724},
         {12, 1.5, SeriesStandard::Iso261AndGost8724, kLiquisearch},
     };
     for (const Row& r : rows) {
@@ -241,25 +260,36 @@ TEST(TapDrill, EveryFieldGroupCoarseAndFine) {
     };
     const Row rows[] = {
         // Table 1, both columns and the three deviation columns.
-        {10, 1.5, "6H", 8500, 220, kGost19257},    {10, 1.5, "4H5H", 8430, 190, kGost19257},
-        {16, 2, "6G", 13950, 300, kGost19257},     {16, 2, "5H6H", 13950, 300, kGost19257},
-        {20, 2.5, "7H", 17400, 530, kGost19257},   {12, 1.75, "7G", 10250, 360, kGost19257},
-        {68, 6, "5H", 61700, std::nullopt, kGost19257}, {48, 5, "7H", 42800, std::nullopt, kGost19257},
+        {10, 1.5, "6H", 8500, 220, kGost19257},
+        {10, 1.5, "4H5H", 8430, 190, kGost19257},
+        {16, 2, "6G", 13950, 300, kGost19257},
+        {16, 2, "5H6H", 13950, 300, kGost19257},
+        {20, 2.5, "7H", 17400, 530, kGost19257},
+        {12, 1.75, "7G", 10250, 360, kGost19257},
+        {68, 6, "5H", 61700, std::nullopt, kGost19257},
+        {48, 5, "7H", 42800, std::nullopt, kGost19257},
         // Table 2.
-        {4, 0.5, "5H", 3500, 80, kGost19257},      {4, 0.5, "6H", 3520, 100, kGost19257},
-        {6, 0.75, "6H", 5230, 170, kGost19257},    {6, 0.75, "7H", 5230, 220, kGost19257},
-        {1, 0.2, "4H5H", 800, std::nullopt, kGost19257}, {3, 0.35, "6H", 2670, std::nullopt, kGost19257},
+        {4, 0.5, "5H", 3500, 80, kGost19257},
+        {4, 0.5, "6H", 3520, 100, kGost19257},
+        {6, 0.75, "6H", 5230, 170, kGost19257},
+        {6, 0.75, "7H", 5230, 220, kGost19257},
+        {1, 0.2, "4H5H", 800, std::nullopt, kGost19257},
+        {3, 0.35, "6H", 2670, std::nullopt, kGost19257},
         // The makers' chart for 6H where the standard's rows are not legible.
-        {3, 0.5, "6H", 2500, std::nullopt, kDrillChart}, {6, 1, "6H", 5000, std::nullopt, kDrillChart},
+        {3, 0.5, "6H", 2500, std::nullopt, kDrillChart},
+        {6, 1, "6H", 5000, std::nullopt, kDrillChart},
         {8, 1.25, "6H", 6800, std::nullopt, kDrillChart},
         // No column for these fields, and no row for these sizes.
-        {16, 2, "5G", std::nullopt, std::nullopt, kGost19257}, {16, 2, "4H", std::nullopt, std::nullopt, kGost19257},
-        {16, 2, "8H", std::nullopt, std::nullopt, kGost19257}, {8, 1.25, "5H6H", std::nullopt, std::nullopt, kGost19257},
+        {16, 2, "5G", std::nullopt, std::nullopt, kGost19257},
+        {16, 2, "4H", std::nullopt, std::nullopt, kGost19257},
+        {16, 2, "8H", std::nullopt, std::nullopt, kGost19257},
+        {8, 1.25, "5H6H", std::nullopt, std::nullopt, kGost19257},
         {16, 1.5, "6H", std::nullopt, std::nullopt, kGost19257},
     };
     for (const Row& r : rows) {
         const std::optional<TapDrill> drill = tapDrill(r.d, r.p, *parseNutField(r.field));
-        const std::string what = std::to_string(r.d) + "x" + std::to_string(r.p) + " " + r.field + " (" + r.source + ")";
+        const std::string what =
+            std::to_string(r.d) + "x" + std::to_string(r.p) + " " + r.field + " (" + r.source + ")";
         ASSERT_EQ(drill.has_value(), r.drill.has_value()) << what;
         if (!drill) continue;
         EXPECT_EQ(drill->nominalUm, *r.drill) << what;
@@ -323,15 +353,15 @@ TEST(PrintedLimits, NutSixHAndClassTwoTapOfTheCoarseSeries) {
         long d1, nutMin, nutMax, tapMin, tapMax;
     };
     const Row rows[] = {
-        {1.6, 0.35, 1221, 1373, 1458, 1393, 1407},   {2, 0.4, 1567, 1740, 1830, 1761, 1776},
-        {2.2, 0.45, 1713, 1908, 2003, 1931, 1946},   {2.5, 0.45, 2013, 2208, 2303, 2231, 2246},
-        {3, 0.5, 2459, 2675, 2775, 2699, 2715},      {3.5, 0.6, 2850, 3110, 3222, 3137, 3155},
-        {4, 0.7, 3242, 3545, 3663, 3574, 3593},      {4.5, 0.75, 3688, 4013, 4131, 4042, 4061},
-        {5, 0.8, 4134, 4480, 4605, 4510, 4530},      {6, 1, 4917, 5350, 5500, 5385, 5409},
-        {7, 1, 5917, 6350, 6500, 6385, 6409},        {8, 1.25, 6647, 7188, 7348, 7226, 7251},
-        {9, 1.25, 7647, 8188, 8348, 8226, 8251},     {10, 1.5, 8376, 9026, 9206, 9068, 9096},
-        {11, 1.5, 9376, 10026, 10206, 10068, 10096}, {12, 1.75, 10106, 10863, 11063, 10911, 10943},
-        {14, 2, 11835, 12701, 12913, 12752, 12786},  {16, 2, 13835, 14701, 14913, 14752, 14786},
+        {1.6, 0.35, 1221, 1373, 1458, 1393, 1407},    {2, 0.4, 1567, 1740, 1830, 1761, 1776},
+        {2.2, 0.45, 1713, 1908, 2003, 1931, 1946},    {2.5, 0.45, 2013, 2208, 2303, 2231, 2246},
+        {3, 0.5, 2459, 2675, 2775, 2699, 2715},       {3.5, 0.6, 2850, 3110, 3222, 3137, 3155},
+        {4, 0.7, 3242, 3545, 3663, 3574, 3593},       {4.5, 0.75, 3688, 4013, 4131, 4042, 4061},
+        {5, 0.8, 4134, 4480, 4605, 4510, 4530},       {6, 1, 4917, 5350, 5500, 5385, 5409},
+        {7, 1, 5917, 6350, 6500, 6385, 6409},         {8, 1.25, 6647, 7188, 7348, 7226, 7251},
+        {9, 1.25, 7647, 8188, 8348, 8226, 8251},      {10, 1.5, 8376, 9026, 9206, 9068, 9096},
+        {11, 1.5, 9376, 10026, 10206, 10068, 10096},  {12, 1.75, 10106, 10863, 11063, 10911, 10943},
+        {14, 2, 11835, 12701, 12913, 12752, 12786},   {16, 2, 13835, 14701, 14913, 14752, 14786},
         {18, 2.5, 15294, 16376, 16600, 16430, 16466},
     };
     for (const Row& r : rows) {

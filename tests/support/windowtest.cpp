@@ -3,13 +3,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
-#include <QPushButton>
-#include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace veldrin::ui::test {
@@ -26,10 +26,8 @@ Windows::~Windows() = default;
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    else
-        QTest::keyClicks(edit, text);
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    else QTest::keyClicks(edit, text);
 }
 
 QString shownText(const QWidget& form, const QString& field) {
@@ -37,7 +35,8 @@ QString shownText(const QWidget& form, const QString& field) {
     if (auto* edit = qobject_cast<QLineEdit*>(c)) return edit->text();
     if (auto* combo = qobject_cast<QComboBox*>(c)) return combo->currentText();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) return memo->toPlainText();
-    if (auto* check = qobject_cast<QCheckBox*>(c)) return check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (auto* check = qobject_cast<QCheckBox*>(c))
+        return check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     qFatal("no field control named %s", qPrintable(field));
 }
 

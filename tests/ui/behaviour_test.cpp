@@ -4,10 +4,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QClipboard>
-#include <QDialog>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -33,17 +33,18 @@
 #include "ui/errorbox.h"
 #include "ui/servicemenu.h"
 
+using veldrin::testsupport::WorkedExample;
 using veldrin::ui::TForm1;
 using veldrin::ui::TForm2;
 using veldrin::ui::test::control;
 using veldrin::ui::test::shownText;
 using veldrin::ui::test::typeInto;
 using veldrin::ui::test::whenModalOpens;
-using veldrin::testsupport::WorkedExample;
 
 namespace {
 
-const QString kAzminHint = QStringLiteral("az=0,02..0,15 мм; для стали azmin=0,02..0,05 мм; для чугуна azmin=0,06..0,07 мм");
+const QString kAzminHint =
+    QStringLiteral("az=0,02..0,15 мм; для стали azmin=0,02..0,05 мм; для чугуна azmin=0,06..0,07 мм");
 const QString kNutTapWarning = QStringLiteral("Гаечные метчики только для сквозных отверстий");
 
 // Opens the list with a click on its arrow and clicks the item.
@@ -92,12 +93,10 @@ void enterText(TForm1& form, veldrin::sheet::Field field, const QString& text) {
     auto* pages = control<QTabWidget>(form, "PageControl1");
     for (int i = 0; i < pages->count(); ++i)
         if (pages->widget(i)->isAncestorOf(target)) pages->setCurrentIndex(i);
-    if (auto* edit = qobject_cast<QLineEdit*>(target))
-        typeInto(edit, text);
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) typeInto(edit, text);
     else if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->isEditable())
         typeInto(combo->lineEdit(), text);
-    else
-        pickWithKeyboard(qobject_cast<QComboBox*>(target), text);
+    else pickWithKeyboard(qobject_cast<QComboBox*>(target), text);
     QCOMPARE(shownText(form, fieldName(field)), text);
 }
 
@@ -144,9 +143,10 @@ private slots:
 void BehaviourTest::startsWithTheSheetsDefaultTexts() {
     for (const auto& spec : veldrin::sheet::allFields()) {
         const QString name = QString::fromUtf8(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
-        const QString expected = spec.kind == veldrin::sheet::FieldKind::Flag
-                                     ? QStringLiteral("off")
-                                     : QString::fromUtf8(spec.defaultText.data(), static_cast<qsizetype>(spec.defaultText.size()));
+        const QString expected =
+            spec.kind == veldrin::sheet::FieldKind::Flag
+                ? QStringLiteral("off")
+                : QString::fromUtf8(spec.defaultText.data(), static_cast<qsizetype>(spec.defaultText.size()));
         QCOMPARE(shownText(form(), name), expected);
     }
     QCOMPARE(shownText(form(), "ComboBox3"), QStringLiteral("2,5"));
@@ -183,7 +183,8 @@ void BehaviourTest::calculateFillsTheWorkedExample() {
 
     QTest::mouseClick(control<QPushButton>(form(), "Button1"), Qt::LeftButton);
 
-    for (const auto& [field, text] : ex.results) QCOMPARE(shownText(form(), fieldName(field)), QString::fromStdString(text));
+    for (const auto& [field, text] : ex.results)
+        QCOMPARE(shownText(form(), fieldName(field)), QString::fromStdString(text));
     QCOMPARE(shownText(form(), "CheckBox1"), QStringLiteral("off"));
     QCOMPARE(form().state().d, ex.d);
     QCOMPARE(form().state().passes, ex.passes);
@@ -195,7 +196,7 @@ void BehaviourTest::workpieceMaterialPickedWithTheMouseSuggestsTheCuttingMateria
 
     auto* cuttingMaterial = control<QComboBox>(form(), "ComboBox2");
     QCOMPARE(cuttingMaterial->currentText().toLatin1(), QByteArray("P6M5K5"));  // Latin letters
-    QCOMPARE(cuttingMaterial->findText(cuttingMaterial->currentText()), -1);     // no item of the list
+    QCOMPARE(cuttingMaterial->findText(cuttingMaterial->currentText()), -1);    // no item of the list
     QCOMPARE(cuttingMaterial->currentIndex(), -1);
 
     // Picking from the list puts the item's own (Cyrillic) text back.
@@ -307,10 +308,12 @@ void BehaviourTest::failureShowsTheErrorBoxAndKeepsEarlierWrites_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("memo");  // the hint box afterwards
-    QTest::newRow("Расчет with a diameter that is no number")
-        << "diameter" << "'abc' is not a valid floating point value." << "";
-    QTest::newRow("alloy steel with an empty strength")
-        << "alloy steel" << "'' is not a valid floating point value." << "Memo1";
+    QTest::newRow("Расчет with a diameter that is no number") << "diameter"
+                                                              << "'abc' is not a valid floating point value."
+                                                              << "";
+    QTest::newRow("alloy steel with an empty strength") << "alloy steel"
+                                                        << "'' is not a valid floating point value."
+                                                        << "Memo1";
 }
 
 void BehaviourTest::failureShowsTheErrorBoxAndKeepsEarlierWrites() {
@@ -338,7 +341,7 @@ void BehaviourTest::failureShowsTheErrorBoxAndKeepsEarlierWrites() {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(shownText(form(), "Memo1"), memo);
-    QCOMPARE(shownText(form(), "Edit15"), QString());       // nothing after the failure was written
+    QCOMPARE(shownText(form(), "Edit15"), QString());  // nothing after the failure was written
     QCOMPARE(shownText(form(), "ComboBox2"), QStringLiteral("Р6М5"));
     QVERIFY(form().isVisible());
 }
@@ -376,13 +379,14 @@ void BehaviourTest::aLongMessageIsShownByItsStartAndEnd() {
     using veldrin::ui::shownMessage;
     const QString fits = QString(400, QLatin1Char('a'));
     QCOMPARE(shownMessage(fits), fits);
-    const QString longer = QString(300, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(100, QLatin1Char('c'));
+    const QString longer =
+        QString(300, QLatin1Char('a')) + QString(100, QLatin1Char('b')) + QString(100, QLatin1Char('c'));
     QCOMPARE(shownMessage(longer), QString(300, QLatin1Char('a')) + QChar(0x2026) + QString(100, QLatin1Char('c')));
     // A character outside the basic plane (two UTF-16 units) across either cut stays whole
     // or goes whole.
     const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E");
-    const QString across = QString(299, QLatin1Char('a')) + clef + QString(99, QLatin1Char('b')) + clef +
-                           QString(99, QLatin1Char('c'));
+    const QString across =
+        QString(299, QLatin1Char('a')) + clef + QString(99, QLatin1Char('b')) + clef + QString(99, QLatin1Char('c'));
     const QString shown = shownMessage(across);
     QCOMPARE(shown, QString(299, QLatin1Char('a')) + QChar(0x2026) + QString(99, QLatin1Char('c')));
 }
@@ -534,11 +538,16 @@ void BehaviourTest::aWindowOnItsOwnMakesItsHiddenForm2ForTheReportFont() {
 void BehaviourTest::applicationTitleComesFromTheProgramFile_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("installed") << "/usr/bin/veldrin" << "veldrin";
-    QTest::newRow("upper case") << "C:/Program Files/VELDRIN.EXE" << "Veldrin";
-    QTest::newRow("first letter kept") << "/opt/vELDRIN" << "veldrin";
-    QTest::newRow("cut at the first point") << "/opt/Veldrin.tar.gz" << "Veldrin";
-    QTest::newRow("Cyrillic") << "/opt/ВЕЛДРИН" << "Велдрин";
+    QTest::newRow("installed") << "/usr/bin/veldrin"
+                               << "veldrin";
+    QTest::newRow("upper case") << "C:/Program Files/VELDRIN.EXE"
+                                << "Veldrin";
+    QTest::newRow("first letter kept") << "/opt/vELDRIN"
+                                       << "veldrin";
+    QTest::newRow("cut at the first point") << "/opt/Veldrin.tar.gz"
+                                            << "Veldrin";
+    QTest::newRow("Cyrillic") << "/opt/ВЕЛДРИН"
+                              << "Велдрин";
 }
 
 void BehaviourTest::applicationTitleComesFromTheProgramFile() {

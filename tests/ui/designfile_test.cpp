@@ -3,11 +3,11 @@
 // shortcuts and the menu, a file dropped onto an edit box, and the question on close.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -353,8 +353,9 @@ void DesignFileTest::theMenuHoldsTheCommands() {
     auto* menu = windows.form1->findChild<QMenu*>(QStringLiteral("ServiceMenu"));
     QStringList entries;
     for (const QAction* action : menu->actions()) entries << action->text() + " " + action->shortcut().toString();
-    for (const QString& expected : {QStringLiteral("Новый Ctrl+N"), QStringLiteral("Открыть… Ctrl+O"), QStringLiteral("Сохранить Ctrl+S"),
-                                    QStringLiteral("Сохранить как… Ctrl+Shift+S"), QStringLiteral("Отчёт в PDF… Ctrl+Shift+P")})
+    for (const QString& expected :
+         {QStringLiteral("Новый Ctrl+N"), QStringLiteral("Открыть… Ctrl+O"), QStringLiteral("Сохранить Ctrl+S"),
+          QStringLiteral("Сохранить как… Ctrl+Shift+S"), QStringLiteral("Отчёт в PDF… Ctrl+Shift+P")})
         QVERIFY2(entries.contains(expected), qPrintable(entries.join(QStringLiteral(" | "))));
 
     // The PDF from the menu, where its layout is tested against a printed copy elsewhere.
@@ -387,7 +388,8 @@ void DesignFileTest::noEntryFieldTakesAServiceShortcut() {
 
 void DesignFileTest::recentFilesListTheLastOpenedAndForgetTheMissing() {
     for (int i = 0; i < 10; ++i)
-        writeFile(path(QStringLiteral("recent%1.veldrin").arg(i)), "veldrin-design 1\nEdit2=" + QByteArray::number(10 + i) + "\n");
+        writeFile(path(QStringLiteral("recent%1.veldrin").arg(i)),
+                  "veldrin-design 1\nEdit2=" + QByteArray::number(10 + i) + "\n");
     Windows windows;
     TForm1& form = *windows.form1;
     for (int i = 0; i < 10; ++i)
@@ -427,7 +429,8 @@ void DesignFileTest::fileDialogsStartInTheirLastFolder() {
     }
     Windows windows;
     QString shownFolder;
-    whenModalOpens<QFileDialog>([&shownFolder](QFileDialog& dialog) { shownFolder = dialog.directory().absolutePath(); });
+    whenModalOpens<QFileDialog>(
+        [&shownFolder](QFileDialog& dialog) { shownFolder = dialog.directory().absolutePath(); });
     veldrin::ui::DesignFileCommands::of(*windows.form1).openWithDialog();
     QCOMPARE(shownFolder, kept);
 }

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QUrl>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <optional>
 
 #include "tests/support/windowtest.h"
@@ -99,9 +99,12 @@ void DesktopTest::addedWindowsKeepTheirSizeWithinTheScreen_data() {
     QTest::addColumn<int>("shortcut");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("setting");
-    QTest::newRow("Стандарты") << int(Qt::Key_T) << "StandardsWindow" << "windows/standards";
-    QTest::newRow("Эскиз метчика") << int(Qt::Key_R) << "DrawingWindow" << "windows/drawing";
-    QTest::newRow("Модель метчика") << int(Qt::Key_M) << "ModelWindow" << "windows/model";
+    QTest::newRow("Стандарты") << int(Qt::Key_T) << "StandardsWindow"
+                               << "windows/standards";
+    QTest::newRow("Эскиз метчика") << int(Qt::Key_R) << "DrawingWindow"
+                                   << "windows/drawing";
+    QTest::newRow("Модель метчика") << int(Qt::Key_M) << "ModelWindow"
+                                    << "windows/model";
 }
 
 void DesktopTest::addedWindowsKeepTheirSizeWithinTheScreen() {

@@ -10,14 +10,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -25,8 +25,8 @@
 
 #include "calc/calculationstate.h"
 #include "calc/handlers.h"
-#include "document/designdocument.h"
 #include "designfile/designio.h"
+#include "document/designdocument.h"
 #include "sheet/designsheet.h"
 #include "tests/support/dialogdriver.h"
 #include "tests/support/windowtest.h"
@@ -135,7 +135,8 @@ void DrawingWindowTest::redrawsWhenADesignFileIsOpened() {
 // from the document itself, with no main window to pass them on.
 void DrawingWindowTest::followsItsDocumentWithoutTheMainWindow() {
     veldrin::document::DesignDocument document;
-    DrawingWindow window(document, [] { return ','; }, nullptr);
+    DrawingWindow window(
+        document, [] { return ','; }, nullptr);
     window.show();
     window.refresh();
     QVERIFY(!window.drawing());
@@ -201,9 +202,11 @@ void DrawingWindowTest::savesSvgOrPdfByTheNamesExtension() {
 void DrawingWindowTest::commandsThatNeedADrawingAreDisabledWithoutOne() {
     DrawingWindow* window = openWindow();
     QVERIFY(window);
-    for (const char* name : {"SaveButton", "PrintButton", "CopyButton"}) QVERIFY(!control<QPushButton>(*window, name)->isEnabled());
+    for (const char* name : {"SaveButton", "PrintButton", "CopyButton"})
+        QVERIFY(!control<QPushButton>(*window, name)->isEnabled());
     calculate();
-    for (const char* name : {"SaveButton", "PrintButton", "CopyButton"}) QVERIFY(control<QPushButton>(*window, name)->isEnabled());
+    for (const char* name : {"SaveButton", "PrintButton", "CopyButton"})
+        QVERIFY(control<QPushButton>(*window, name)->isEnabled());
 }
 
 void DrawingWindowTest::closesWithEscapeAndCtrlW_data() {

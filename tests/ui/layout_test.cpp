@@ -19,8 +19,8 @@
 #include <QTest>
 #include <optional>
 
-#include "ui/application.h"
 #include "tests/support/windowtest.h"
+#include "ui/application.h"
 
 using veldrin::ui::TForm1;
 using veldrin::ui::TForm2;
@@ -155,9 +155,9 @@ QSize sizeOf(const QString& text) {
     return {wh[0].toInt(), wh[1].toInt()};
 }
 
-const QStringList kResultFields = {
-    "Edit1",  "Edit15", "Edit17", "Edit18", "Edit19", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25",
-    "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit34", "Edit37", "Edit40"};
+const QStringList kResultFields = {"Edit1",  "Edit15", "Edit17", "Edit18", "Edit19", "Edit21", "Edit22",
+                                   "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29",
+                                   "Edit30", "Edit31", "Edit34", "Edit37", "Edit40"};
 
 // The mouse cursors in one list: the hand over the buttons that run something, the lists
 // and the flag; the arrow over the hint box and the result fields; the platform's own
@@ -168,7 +168,6 @@ std::optional<Qt::CursorShape> expectedCursor(const QString& name) {
     if (name == "Memo1" || kResultFields.contains(name)) return Qt::ArrowCursor;
     return std::nullopt;
 }
-
 
 // The family the fonts resolve to. ctest runs this suite once with the system's fonts and
 // once with the Liberation fonts rejected, and names the family each run must get.
@@ -228,8 +227,7 @@ void LayoutTest::controlStandsWhereTheLayoutPutsIt_data() {
                 QTest::newRow(qPrintable(labels[i].trimmed())) << group << QRect(at.x(), at.y(), -1, 16);
             }
         }
-        if (r[3] != QStringLiteral("—"))
-            QTest::newRow(qPrintable(r[3])) << group << QRect(pointOf(r[4]), sizeOf(r[5]));
+        if (r[3] != QStringLiteral("—")) QTest::newRow(qPrintable(r[3])) << group << QRect(pointOf(r[4]), sizeOf(r[5]));
     }
 }
 
@@ -347,7 +345,8 @@ void LayoutTest::textsFitTheirControls() {
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.editable = combo->isEditable();
-        const QRect textArea = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const QRect textArea =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         for (int i = 0; i < combo->count(); ++i)
             QVERIFY2(combo->fontMetrics().horizontalAdvance(combo->itemText(i)) <= textArea.width(),
                      qPrintable(combo->objectName() + ": " + combo->itemText(i)));
@@ -380,9 +379,16 @@ void LayoutTest::captionsKeepTheirLookAlikeLetters_data() {
     QTest::addColumn<QString>("caption");
     QTest::newRow("Label5") << QStringLiteral("Наружный диаметр  D, мм");  // Latin D, two blanks
     QTest::newRow("Label6") << QString::fromUtf8("\xD0\xA8\xD0\xB0\xD0\xB3  \xD0\xA0, \xD0\xBC\xD0\xBC");  // Cyrillic Р
-    QTest::newRow("Label9") << QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB5\xD0\xBB \xD0\xBF\xD1\x80\xD0\xBE\xD1\x87\xD0\xBD\xD0\xBE\xD1\x81\xD1\x82\xD0\xB8 S\xD0\xB2, \xD0\x9C\xD0\x9F\xD0\xB0");  // Latin S, Cyrillic в
-    QTest::newRow("Label30") << QString::fromUtf8("\xD0\xA0\xD0\xB5\xD0\xB6. \xD1\x87\xD0\xB0\xD1\x81\xD1\x82\xD0\xB8 K\xD1\x80, \xD0\xBC\xD0\xBC");  // Latin K, Cyrillic р
-    QTest::newRow("Label42") << QString::fromUtf8("\xD0\x9A\xD0\xB0\xD0\xBB\xD0\xB8\xD0\xB1\xD1\x80. \xD1\x87\xD0\xB0\xD1\x81\xD1\x82\xD0\xB8 \xD0\x9A\xD0\xBA, \xD0\xBC\xD0\xBC");  // Cyrillic К
+    QTest::newRow("Label9") << QString::fromUtf8(
+        "\xD0\x9F\xD1\x80\xD0\xB5\xD0\xB4\xD0\xB5\xD0\xBB "
+        "\xD0\xBF\xD1\x80\xD0\xBE\xD1\x87\xD0\xBD\xD0\xBE\xD1\x81\xD1\x82\xD0\xB8 S\xD0\xB2, "
+        "\xD0\x9C\xD0\x9F\xD0\xB0");  // Latin S, Cyrillic в
+    // Latin K, Cyrillic р
+    QTest::newRow("Label30") << QString::fromUtf8(
+        "\xD0\xA0\xD0\xB5\xD0\xB6. \xD1\x87\xD0\xB0\xD1\x81\xD1\x82\xD0\xB8 K\xD1\x80, \xD0\xBC\xD0\xBC");
+    QTest::newRow("Label42") << QString::fromUtf8(
+        "\xD0\x9A\xD0\xB0\xD0\xBB\xD0\xB8\xD0\xB1\xD1\x80. \xD1\x87\xD0\xB0\xD1\x81\xD1\x82\xD0\xB8 \xD0\x9A\xD0\xBA, "
+        "\xD0\xBC\xD0\xBC");                                                          // Cyrillic К
     QTest::newRow("CheckBox1") << QStringLiteral("Шахматное расп. калибр. зубьев ");  // ends in a blank
 }
 
@@ -399,17 +405,17 @@ void LayoutTest::tabKeyFollowsTheTabNumbers_data() {
     // Oddities kept: Edit1 second in its group, ComboBox4 before ComboBox3, Edit29 and
     // CheckBox1 before Edit30, Edit25 before Edit16, GroupBox12 before GroupBox13 whose
     // fields go bottom to top, GroupBox9 before GroupBox10.
-    QTest::newRow("TabSheet1") << 0 << QStringList{"ComboBox1", "Edit1", "ComboBox2", "ComboBox7", "ComboBox8", "ComboBox9",
-                                                   "Edit2", "ComboBox4", "ComboBox3", "ComboBox5",
+    QTest::newRow("TabSheet1") << 0 << QStringList{"ComboBox1", "Edit1", "ComboBox2", "ComboBox7", "ComboBox8",
+                                                   "ComboBox9", "Edit2", "ComboBox4", "ComboBox3", "ComboBox5",
                                                    "ComboBox6", "Edit3", "Edit4"};
-    QTest::newRow("TabSheet2") << 1 << QStringList{"Edit14", "Edit15", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21",
-                                                   "Edit32", "Edit33"};
-    QTest::newRow("TabSheet3") << 2 << QStringList{"Edit22", "Edit23", "Edit26", "Edit27", "Edit28", "Edit29", "CheckBox1",
-                                                   "Edit30", "Edit31", "Edit24", "Edit25", "Edit16"};
-    QTest::newRow("TabSheet4") << 3 << QStringList{"Edit5", "Edit6", "Edit10", "Edit11", "Edit12", "Edit13",
-                                                   "Edit9", "Edit8", "Edit7"};
-    QTest::newRow("TabSheet5") << 4 << QStringList{"Edit41", "Edit42", "Edit34", "Edit35", "Edit36", "Edit37", "Edit38",
-                                                   "Edit39", "Edit40", "Edit43", "Edit44"};
+    QTest::newRow("TabSheet2") << 1 << QStringList{"Edit14", "Edit15", "Edit17", "Edit18", "Edit19",
+                                                   "Edit20", "Edit21", "Edit32", "Edit33"};
+    QTest::newRow("TabSheet3") << 2 << QStringList{"Edit22",    "Edit23", "Edit26", "Edit27", "Edit28", "Edit29",
+                                                   "CheckBox1", "Edit30", "Edit31", "Edit24", "Edit25", "Edit16"};
+    QTest::newRow("TabSheet4") << 3 << QStringList{"Edit5",  "Edit6", "Edit10", "Edit11", "Edit12",
+                                                   "Edit13", "Edit9", "Edit8",  "Edit7"};
+    QTest::newRow("TabSheet5") << 4 << QStringList{"Edit41", "Edit42", "Edit34", "Edit35", "Edit36", "Edit37",
+                                                   "Edit38", "Edit39", "Edit40", "Edit43", "Edit44"};
 }
 
 void LayoutTest::tabKeyFollowsTheTabNumbers() {

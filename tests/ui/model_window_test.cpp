@@ -8,8 +8,8 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -134,7 +134,8 @@ void ModelWindowTest::savesStepOrStlByTheNamesExtension() {
     QVERIFY(window);
     QVERIFY(waitForBuild(*window));
     QTemporaryDir dir;
-    for (const auto& [name, start] : {std::pair{"tap.step", QByteArray("ISO-10303-21;")}, std::pair{"tap.STL", QByteArray()}}) {
+    for (const auto& [name, start] :
+         {std::pair{"tap.step", QByteArray("ISO-10303-21;")}, std::pair{"tap.STL", QByteArray()}}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         QSignalSpy saved(window, &ModelWindow::saveEnded);
         window->saveTo(path);
@@ -188,18 +189,21 @@ void ModelWindowTest::aFailingModelProgramEndsInAMessage_data() {
     QTest::addColumn<QByteArray>("script");  // none: no model program at all
     QTest::addColumn<QString>("message");
     QTest::newRow("not installed") << QByteArray()
-                                   << QStringLiteral("Трехмерную модель строит программа veldrin-model, а она не "
-                                                     "установлена: установите пакет veldrin-model");
+                                   << QStringLiteral(
+                                          "Трехмерную модель строит программа veldrin-model, а она не "
+                                          "установлена: установите пакет veldrin-model");
     QTest::newRow("killed mid-build")
         << QByteArray("echo 'progress 0.3' >&2; kill -KILL $$")
         << QStringLiteral("Построение модели прервано: программа veldrin-model завершилась аварийно");
     QTest::newRow("aborted") << QByteArray("kill -ABRT $$")
-                             << QStringLiteral("Построение модели прервано: программа veldrin-model завершилась аварийно");
+                             << QStringLiteral(
+                                    "Построение модели прервано: программа veldrin-model завершилась аварийно");
     QTest::newRow("refused") << QByteArray("echo 'progress 0.1' >&2; echo 'Модель не строится: проверка' >&2; exit 1")
                              << QStringLiteral("Модель не строится: проверка");
     QTest::newRow("nonsense on stdout") << QByteArray("echo VLDMESH1-and-nothing-more; exit 0")
-                                        << QStringLiteral("Программа построения модели прислала негодные данные: "
-                                                          "нет заголовка");
+                                        << QStringLiteral(
+                                               "Программа построения модели прислала негодные данные: "
+                                               "нет заголовка");
     QTest::newRow("unknown exit status") << QByteArray("exit 7")
                                          << QStringLiteral("Программа veldrin-model завершилась с кодом 7");
 }

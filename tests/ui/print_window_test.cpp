@@ -2,6 +2,7 @@
 // "Печать" in the window, end to end: the user's typing and "Расчет" on screen, the print
 // dialog confirmed, and the job completed by the real CUPS server.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -9,14 +10,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 
 #include "report/reportlines.h"
 #include "tests/print/cupsjobs.h"
-#include "tests/support/dialogdriver.h"
 #include "tests/print/printedreport.h"
+#include "tests/support/dialogdriver.h"
 #include "tests/support/windowtest.h"
 
 namespace veldrin::ui::test {

@@ -84,7 +84,8 @@ void SmallScreenTest::theScreenIsSmall() {
 void SmallScreenTest::theMainWindowScrollsWithItsLayoutUnchanged() {
     QVERIFY(form().findChild<QScrollArea*>());
     for (const form1::WindowControl& c : form1::kWindowControls) {
-        auto* widget = control<QWidget>(form(), QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
+        auto* widget =
+            control<QWidget>(form(), QString::fromUtf8(c.name.data(), static_cast<qsizetype>(c.name.size())));
         QCOMPARE(widget->geometry(), QRect(c.place.left, c.place.top, c.place.width, c.place.height));
     }
     control<QWidget>(form(), "Edit2")->setFocus(Qt::TabFocusReason);

@@ -15,10 +15,10 @@
 #include <QTest>
 
 #include "document/designdocument.h"
-#include "ui/standardswindow.h"
-#include "ui/usersettings.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestcase.h"
+#include "ui/standardswindow.h"
+#include "ui/usersettings.h"
 
 using veldrin::ui::StandardsWindow;
 using veldrin::ui::TForm1;
@@ -291,18 +291,19 @@ void StandardsWindowTest::gostOnlyPitchIsMarkedByItsStandard() {
 // so when it opens again, and says nothing while the thread is the one transferred for.
 void StandardsWindowTest::aThreadChangedSinceATransferIsPointedOut() {
     QString notesAfterTransfer;
-    whenModalOpens<StandardsWindow>([&](StandardsWindow& w) {
-        QTest::mouseClick(control<QPushButton>(w, "TransferButton"), Qt::LeftButton);
-    });
+    whenModalOpens<StandardsWindow>(
+        [&](StandardsWindow& w) { QTest::mouseClick(control<QPushButton>(w, "TransferButton"), Qt::LeftButton); });
     openByShortcut();
-    whenModalOpens<StandardsWindow>([&](StandardsWindow& w) { notesAfterTransfer = control<QPlainTextEdit>(w, "NotesBox")->toPlainText(); });
+    whenModalOpens<StandardsWindow>(
+        [&](StandardsWindow& w) { notesAfterTransfer = control<QPlainTextEdit>(w, "NotesBox")->toPlainText(); });
     openByShortcut();
     QVERIFY(!notesAfterTransfer.contains(QStringLiteral("перенесите их заново")));
 
     typeInto(control<QLineEdit>(form(), "Edit2"), QStringLiteral("10"));
     typeInto(control<QComboBox>(form(), "ComboBox3")->lineEdit(), QStringLiteral("1,5"));
     QString notes;
-    whenModalOpens<StandardsWindow>([&](StandardsWindow& w) { notes = control<QPlainTextEdit>(w, "NotesBox")->toPlainText(); });
+    whenModalOpens<StandardsWindow>(
+        [&](StandardsWindow& w) { notes = control<QPlainTextEdit>(w, "NotesBox")->toPlainText(); });
     openByShortcut();
     QVERIFY2(notes.startsWith(QStringLiteral("В листе значения стандарта для D 16 мм, P 2 мм, класса 2, поля "
                                              "«5G,5H6H,6H»: резьба с тех пор изменена, перенесите их заново.")),
@@ -315,9 +316,11 @@ void StandardsWindowTest::followsItsDocumentWithoutTheMainWindow() {
     veldrin::document::DesignDocument document;
     document.sheet().write(veldrin::sheet::Field::Edit2, "10");
     document.sheet().write(veldrin::sheet::Field::ComboBox3, "1,25");
-    StandardsWindow window(document, [] { return ','; }, nullptr);
+    StandardsWindow window(
+        document, [] { return ','; }, nullptr);
     QVERIFY(control<QLabel>(window, "ThreadLabel")->text().startsWith(QStringLiteral("D 10 мм, P 1,25 мм")));
-    QVERIFY(control<QLabel>(window, "SeriesLabel")->text().startsWith(QStringLiteral("Стандартная резьба, мелкий шаг")));
+    QVERIFY(
+        control<QLabel>(window, "SeriesLabel")->text().startsWith(QStringLiteral("Стандартная резьба, мелкий шаг")));
     document.startNew();  // D 16, P 2,5
     QVERIFY(control<QLabel>(window, "ThreadLabel")->text().startsWith(QStringLiteral("D 16 мм, P 2,5 мм")));
     QVERIFY(!control<QLabel>(window, "SeriesLabel")->text().contains(QStringLiteral("мелкий шаг")));
@@ -364,7 +367,8 @@ void StandardsWindowTest::remembersTheNutField() {
     });
     openByShortcut();
     QString shown;
-    whenModalOpens<StandardsWindow>([&shown](StandardsWindow& w) { shown = control<QComboBox>(w, "NutFieldBox")->currentText(); });
+    whenModalOpens<StandardsWindow>(
+        [&shown](StandardsWindow& w) { shown = control<QComboBox>(w, "NutFieldBox")->currentText(); });
     openByShortcut();
     QCOMPARE(shown, QStringLiteral("6H"));
 }

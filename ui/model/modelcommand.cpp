@@ -16,7 +16,8 @@ namespace {
 // when it is closed; a hidden window builds nothing.
 ModelWindow& modelWindowOf(TForm1& form, document::DesignDocument& document) {
     if (auto* existing = form.findChild<ModelWindow*>(QString(), Qt::FindDirectChildrenOnly)) return *existing;
-    auto* window = new ModelWindow(document, [&form] { return form.decimalSeparator(); }, &form);
+    auto* window = new ModelWindow(
+        document, [&form] { return form.decimalSeparator(); }, &form);
     keepOnScreen(*window, "model", Remembered::Size);
     followDocument(*window, document, [window](document::DesignDocument::Change change) {
         if (change != document::DesignDocument::Change::ModifiedChanged && window->isVisible()) window->rebuild();

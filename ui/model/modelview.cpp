@@ -108,8 +108,7 @@ void ModelView::paintGL() {
     const float halfThickness = std::max(size.x(), size.y()) / 2;
     const float aspect = static_cast<float>(width()) / static_cast<float>(std::max(height(), 1));
     const float tanHalf = std::tan(qDegreesToRadians(15.0f));
-    const float distance =
-        1.2f * std::max(halfLength / (tanHalf * aspect), halfThickness / tanHalf) + halfThickness;
+    const float distance = 1.2f * std::max(halfLength / (tanHalf * aspect), halfThickness / tanHalf) + halfThickness;
     QMatrix4x4 projection;
     projection.perspective(30, aspect, distance / 20, distance * 3);
     QMatrix4x4 modelView;

@@ -68,8 +68,9 @@ ModelWindow::ModelWindow(document::DesignDocument& document, std::function<char(
     if (view_) {
         layout->addWidget(view_, 1);
     } else {
-        auto* noView = new QLabel(QStringLiteral("Трехмерный вид недоступен: на этом экране нет OpenGL. "
-                                                 "Модель строится и сохраняется."));
+        auto* noView =
+            new QLabel(QStringLiteral("Трехмерный вид недоступен: на этом экране нет OpenGL. "
+                                      "Модель строится и сохраняется."));
         noView->setObjectName(QStringLiteral("NoViewMessage"));
         noView->setAlignment(Qt::AlignCenter);
         noView->setWordWrap(true);
@@ -166,8 +167,7 @@ void ModelWindow::save() {
     const QString stepFilter = QStringLiteral("STEP, для САПР (*.step *.stp)");
     const QString stlFilter = QStringLiteral("STL, треугольники (*.stl)");
     QString filter = stepFilter;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить модель"),
-                                                QStringLiteral("метчик.step"),
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить модель"), QStringLiteral("метчик.step"),
                                                 stepFilter + QStringLiteral(";;") + stlFilter, &filter);
     if (path.isEmpty()) return;
     const bool named = path.endsWith(QStringLiteral(".step"), Qt::CaseInsensitive) ||

@@ -6,10 +6,10 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "report/reportlines.h"
-#include "ui/print/printererror.h"
 #include "qt/reportfont.h"
 #include "qt/reportpainter.h"
+#include "report/reportlines.h"
+#include "ui/print/printererror.h"
 #include "ui/print/reportprintdialog.h"
 
 namespace veldrin::print {
