@@ -50,7 +50,7 @@ xdotool key --clearmodifiers alt+F4
 sleep 0.3
 
 # The drawing window from the "Сервис" menu's shortcut, after the "Расчет" above.
-xdotool key --clearmodifiers ctrl+e
+xdotool key --clearmodifiers ctrl+r
 drawing=$(xsession_wait_window "Эскиз метчика")
 sleep 1
 import -window "$drawing" "$out/drawing-window.png"
