@@ -3,6 +3,7 @@
 // Designs calculated for the drawing's tests: the sheet after "Расчет" on a few inputs,
 // with the decimal comma.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,20 @@ struct Design {
 };
 
 using Inputs = std::vector<std::pair<sheet::Field, std::string>>;
+
+// A design of a table of cases, by its inputs and the name a failure shows.
+struct Case {
+    const char* name;
+    Inputs inputs;
+};
+inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// Worked example B's inputs: a rough tap of a set of two, for carbon steel, with the
+// two-radius flute.
+inline const Inputs kTwoRadiusRough{{sheet::Field::ComboBox6, "сталь углеродистая"},
+                                    {sheet::Field::ComboBox8, "2х шт/черновой"},
+                                    {sheet::Field::ComboBox9, "2х-радиусная"},
+                                    {sheet::Field::ComboBox1, "машинный"}};
 
 // The title block's date in every drawing the tests make.
 inline const std::string kDate = "17.12.2026";

@@ -19,6 +19,7 @@ namespace {
 
 using sheet::Field;
 using test::calculated;
+using test::Case;
 using test::Inputs;
 
 constexpr double kDegree = std::numbers::pi / 180;
@@ -38,20 +39,11 @@ int textsHolding(const Picture& picture, const std::string& part) {
                                           [&](const Text& t) { return t.text.find(part) != std::string::npos; }));
 }
 
-struct Case {
-    const char* name;
-    Inputs inputs;
-};
-
 // The defaults (Kр 2 on d 16, z 3), the rough two-radius tap (Kр 3 on d 15,125), a small
 // tap (Kр 0,5 on d 4) and a large one with six lands (Kр 3,5 on d 52).
 const Case kRelieved[] = {
     {"defaults", {}},
-    {"two_radius_rough",
-     {{Field::ComboBox6, "сталь углеродистая"},
-      {Field::ComboBox8, "2х шт/черновой"},
-      {Field::ComboBox9, "2х-радиусная"},
-      {Field::ComboBox1, "машинный"}}},
+    {"two_radius_rough", test::kTwoRadiusRough},
     {"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}},
     {"m52", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}},
 };

@@ -18,31 +18,21 @@ namespace {
 
 using sheet::Field;
 using test::calculated;
+using test::Case;
 using test::Design;
 using test::Inputs;
 using test::kDate;
-
-struct Case {
-    const char* name;
-    Inputs inputs;
-};
 
 // The window's defaults (d 16), a rough tap of a set of two with the two-radius flute
 // (d 15,125), D 10 of a set of three (d 9,5), and two small taps: d 3 with the undercut
 // and d 4, where neither neck nor undercut is drawn; the copper rule staggers the teeth.
 const Case kCases[] = {
     {"defaults", {}},
-    {"two_radius_rough",
-     {{Field::ComboBox6, "сталь углеродистая"},
-      {Field::ComboBox8, "2х шт/черновой"},
-      {Field::ComboBox9, "2х-радиусная"},
-      {Field::ComboBox1, "машинный"}}},
+    {"two_radius_rough", test::kTwoRadiusRough},
     {"d10_set_of_three", {{Field::Edit2, "10"}, {Field::ComboBox3, "1"}, {Field::ComboBox8, "3х шт/черновой"}}},
     {"d3_undercut", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}, {Field::ComboBox6, "медь, цинк"}}},
     {"d4_plain", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}, {Field::ComboBox8, "1 шт"}}},
 };
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class EveryDesign : public ::testing::TestWithParam<Case> {
 protected:
