@@ -8,13 +8,19 @@
 #include "drawing/collisions.h"
 #include "drawing/hatching.h"
 #include "drawing/placement.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
 namespace {
 
+using geometry::angleOf;
+using geometry::kDegree;
+using geometry::minus;
+using geometry::plus;
+using geometry::polar;
+using geometry::wrapped;
 using sheet::Field;
 
-constexpr double kDegree = std::numbers::pi / 180;
 // The dimensioned tooth's cutting edge points straight down: its rays run out to the
 // left and below, clear of the title above the section, and Kр's radius lies on the
 // left a pitch behind.
@@ -22,22 +28,14 @@ constexpr double kDimensionedEdge = 270;
 // The hatching's outline follows the arcs in steps of this many degrees.
 constexpr double kHatchingStep = 3;
 
-Point plus(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point minus(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point polar(double radius, double degrees) {
-    return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
-}
-double angleOf(Point a) { return std::atan2(a.y, a.x) / kDegree; }
-double wrapped(double degrees) { return std::remainder(degrees, 360.0); }
-
 class Builder {
 public:
-    Builder(const geometry::TapSizes& sizes, const geometry::Relief& relief, const Annotation& annotation,
-            const std::string& title)
-        : t_(sizes), relief_(relief), a_(annotation), title_(title) {}
+    Builder(const geometry::TapSizes& sizes, const geometry::Relief& relief, const geometry::LeadSection& section,
+            const Annotation& annotation, const std::string& title)
+        : t_(sizes), relief_(relief), section_(section), a_(annotation), title_(title) {}
 
     LeadView build() {
-        view_.model = geometry::leadSection(t_, relief_, kDimensionedEdge);
+        view_.model = section_;
         std::vector<Point> outline = geometry::sampled(view_.model.outline, kHatchingStep);
         outline.pop_back();
         view_.hatching = hatching(outline, 2 * a_.unit);
@@ -188,6 +186,7 @@ private:
 
     const geometry::TapSizes& t_;
     const geometry::Relief& relief_;
+    const geometry::LeadSection& section_;
     Annotation a_;
     const std::string& title_;
     LeadView view_;
@@ -252,9 +251,18 @@ std::vector<DrawingScale> leadScales(const DrawingScale& section, const DrawingS
 
 bool relievesTheLead(const geometry::TapSizes& sizes) { return sizes.leadRelief > 0; }
 
+geometry::LeadSection shownLeadSection(const geometry::TapSizes& sizes, const geometry::Relief& relief) {
+    return geometry::leadSection(sizes, relief, kDimensionedEdge);
+}
+
+LeadView leadView(const geometry::TapSizes& sizes, const geometry::Relief& relief, const geometry::LeadSection& section,
+                  const Annotation& annotation, const std::string& title) {
+    return Builder(sizes, relief, section, annotation, title).build();
+}
+
 LeadView leadView(const geometry::TapSizes& sizes, const geometry::Relief& relief, const Annotation& annotation,
                   const std::string& title) {
-    return Builder(sizes, relief, annotation, title).build();
+    return leadView(sizes, relief, shownLeadSection(sizes, relief), annotation, title);
 }
 
 }  // namespace veldrin::drawing

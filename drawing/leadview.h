@@ -50,8 +50,16 @@ void letterLeadPlane(Picture& general, const std::vector<Dimension>& dimensions,
 // general view's and those below it down to half of it.
 std::vector<DrawingScale> leadScales(const DrawingScale& section, const DrawingScale& general);
 
-// Raises calc::Refusal when the model refuses the relieved section. The title names the
-// section above it ("Б–Б", with the scale when it differs from the general view's).
+// The lead's section as section Б-Б shows it, its dimensioned tooth placed for the view:
+// the same at every scale, so built once for all the scales tried. Raises calc::Refusal
+// when the model refuses the relieved section.
+geometry::LeadSection shownLeadSection(const geometry::TapSizes& sizes, const geometry::Relief& relief);
+
+// The title names the section above it ("Б–Б", with the scale when it differs from the
+// general view's).
+LeadView leadView(const geometry::TapSizes& sizes, const geometry::Relief& relief, const geometry::LeadSection& section,
+                  const Annotation& annotation, const std::string& title);
+// The same with the section built for it.
 LeadView leadView(const geometry::TapSizes& sizes, const geometry::Relief& relief, const Annotation& annotation,
                   const std::string& title);
 

@@ -109,6 +109,8 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     const std::string designation = threadDesignation(state);
     const std::string leadTitle = std::string(kLeadSectionLetter) + "\u2013" + kLeadSectionLetter;
     const bool relieved = relievesTheLead(model.sizes);
+    const std::optional<geometry::LeadSection> leadSection =
+        relieved ? std::optional(shownLeadSection(model.sizes, model.relief)) : std::nullopt;
     // The requirements differ only by the reference sizes' note, which the general view
     // at each scale decides; both are worded and wrapped once.
     const std::vector<std::string> withReference = requirementLines(technicalRequirements(sheet, state, true));
@@ -119,7 +121,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
         TapDrawing drawn = withTrueSizeSection(chosen, plainTitle);
         if (!relieved) return drawn;
         const Annotation annotation{1 / drawn.scale.factor};
-        drawn.lead = leadView(drawn.sizes, model.relief, annotation, leadTitle);
+        drawn.lead = leadView(drawn.sizes, model.relief, *leadSection, annotation, leadTitle);
         const double below = extentOf(withDimensions(drawn.section, annotation)).low.y - kViewGap * annotation.unit;
         drawn.leadCentre = {drawn.sectionCentre.x, below - extentOf(withDimensions(*drawn.lead, annotation)).high.y};
         return drawn;
@@ -162,21 +164,19 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                     crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, titled(plainTitle, sectionScale));
                 // Section Б-Б enlarged where the room the other views leave allows it; it is
                 // built only where the other two fit, and where they are crowded already
-                // only its first fit is kept, for the least crowded candidate.
+                // only its first fit is kept, for the least crowded candidate. Whether they
+                // are is asked only once a candidate with Б-Б is crowded.
                 drawing.sheetLead.reset();
-                bool crowdedWithoutLead = false;
+                std::optional<Picture> others;
+                std::optional<bool> crowdedWithoutLead;
                 bool fitted = false;
-                if (relieved) {
-                    const std::optional<Picture> others = placedViews(drawing);
-                    if (!others) continue;
-                    crowdedWithoutLead = !collisionsIn(*others).empty();
-                }
+                if (relieved && !(others = placedViews(drawing))) continue;
                 for (const DrawingScale& leadScale :
                      relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
                     drawing.leadScale = leadScale;
                     if (relieved)
-                        drawing.sheetLead = leadView(drawing.sizes, model.relief, Annotation{1 / leadScale.factor},
-                                                     titled(leadTitle, leadScale));
+                        drawing.sheetLead = leadView(drawing.sizes, model.relief, *leadSection,
+                                                     Annotation{1 / leadScale.factor}, titled(leadTitle, leadScale));
                     const std::optional<Picture> views = placedViews(drawing);
                     if (!views) continue;
                     fitted = true;
@@ -186,7 +186,8 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
                         crowded = drawing;
                         fewest = collisions;
                     }
-                    if (crowdedWithoutLead) break;
+                    if (!crowdedWithoutLead) crowdedWithoutLead = !others || !collisionsIn(*others).empty();
+                    if (*crowdedWithoutLead) break;
                 }
                 if (!fitted) continue;
                 scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);

@@ -7,18 +7,14 @@
 #include <string>
 
 #include "calc/refusal.h"
+#include "geometry/planevectors.h"
 
 namespace veldrin::geometry {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 // Halvings of a curve's parameter that place the heel far below a micrometre.
 constexpr int kBisections = 60;
 
-Point polar(double radius, double degrees) {
-    return {radius * std::cos(degrees * kDegree), radius * std::sin(degrees * kDegree)};
-}
-double angleOf(Point a) { return std::atan2(a.y, a.x) / kDegree; }
 double turnTo(double from, double to) { return std::fmod(std::fmod(to - from, 360.0) + 360.0, 360.0); }
 
 Point pointAt(const Curve& curve, double t) {
