@@ -43,6 +43,8 @@ import -window root -crop "${w}x${h}+${x}+${y}" +repage "$out"
 echo "$out"
 xdotool key --clearmodifiers alt+F4
 sleep 0.3
-xdotool key --clearmodifiers alt+F4
-wait "$app"
+# The typed design would make closing ask whether to save it: the picture is taken, so the
+# program is simply ended.
+kill "$app"
+wait "$app" || true
 app=""
