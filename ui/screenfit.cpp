@@ -88,10 +88,9 @@ ScreenFit::ScreenFit(QWidget& window) : QObject(&window), window_(window) { wind
 // Again once the window manager has framed the window, as the frame takes room too.
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) return false;
-    if (event->type() == QEvent::Show) fit();
-    else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window_.isVisible() &&
-             frameOf(window_) != fittedFrame_)
-        fit();
+    const bool framedAnew = (event->type() == QEvent::Move || event->type() == QEvent::Resize) && window_.isVisible() &&
+                            frameOf(window_) != fittedFrame_;
+    if (event->type() == QEvent::Show || framedAnew) fit();
     return false;
 }
 
