@@ -45,10 +45,7 @@ public:
         drawContour();
         drawCentreLines();
         dimension();
-        Placement placement(section_.picture, a_);
-        for (const auto& alternatives : candidates_) placement.placeTogether(alternatives);
-        placement.settle();
-        section_.dimensions = placement.placed();
+        section_.dimensions = placedDimensions(section_.picture, a_, candidates_);
         drawToothCount();
         return section_;
     }

@@ -51,10 +51,7 @@ public:
         dimensionLengths(L, Lr);
         dimensionDiameters(shankStart);
         dimensionLeadCone();
-        Placement placement(view_.picture, a_);
-        for (const auto& alternatives : candidates_) placement.placeTogether(alternatives);
-        placement.settle();
-        view_.dimensions = placement.placed();
+        view_.dimensions = placedDimensions(view_.picture, a_, candidates_);
         if (relieved) letterLeadPlane(view_.picture, view_.dimensions, t_.leadConeLength, top_, a_);
         return view_;
     }

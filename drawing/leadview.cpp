@@ -45,10 +45,7 @@ public:
         offerRakeAngle();
         offerReliefAngle();
         offerReliefDrop();
-        Placement placement(view_.picture, a_);
-        for (const auto& alternatives : candidates_) placement.placeTogether(alternatives);
-        placement.settle();
-        view_.dimensions = placement.placed();
+        view_.dimensions = placedDimensions(view_.picture, a_, candidates_);
         drawTitle();
         return view_;
     }

@@ -150,4 +150,12 @@ std::vector<Dimension> alongItsLine(const Dimension& dimension, std::initializer
     return out;
 }
 
+std::vector<Dimension> placedDimensions(const Picture& drawn, const Annotation& annotation,
+                                        const std::vector<std::vector<std::vector<Dimension>>>& offers) {
+    Placement placement(drawn, annotation);
+    for (const auto& alternatives : offers) placement.placeTogether(alternatives);
+    placement.settle();
+    return placement.placed();
+}
+
 }  // namespace veldrin::drawing

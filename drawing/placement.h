@@ -34,6 +34,7 @@ private:
         std::size_t chosen = 0;
         bool clear = false;
     };
+
     bool clearOf(const DrawnIndex& drawn, const std::vector<Dimension>& group) const;
     Picture graphicsOfGroup(const std::vector<Dimension>& group) const;
     // What is drawn and placed but for the offers first and second.
@@ -56,5 +57,9 @@ std::vector<std::vector<Dimension>> pairings(const std::vector<Dimension>& first
 
 // The dimension with its number at each of these fractions of its line.
 std::vector<Dimension> alongItsLine(const Dimension& dimension, std::initializer_list<double> positions);
+
+// Every offer placed in order, then settled: the dimensions a view ends with.
+std::vector<Dimension> placedDimensions(const Picture& drawn, const Annotation& annotation,
+                                        const std::vector<std::vector<std::vector<Dimension>>>& offers);
 
 }  // namespace veldrin::drawing
