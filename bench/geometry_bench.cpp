@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "base/refusal.h"
 #include "calc/calculation.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "drawing/tapdrawing.h"
 #include "geometry/tapgeometry.h"
 #include "sheet/choices.h"
@@ -71,7 +71,7 @@ void ModelAndDrawingOfTheWholeSeries(benchmark::State& st) {
         for (const Design& design : designs) {
             try {
                 benchmark::DoNotOptimize(veldrin::drawing::tapDrawing(design.sheet, design.state, ',', "17.12.2026"));
-            } catch (const veldrin::calc::Refusal& refusal) {
+            } catch (const veldrin::base::Refusal& refusal) {
                 benchmark::DoNotOptimize(refusal.what());
             }
         }

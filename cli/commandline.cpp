@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/refusal.h"
 #include "calc/handlers.h"
-#include "calc/refusal.h"
 #include "cli/cuttingoutput.h"
 #include "cli/runsteps.h"
 #include "cli/standardsargs.h"
@@ -91,19 +91,19 @@ Step parseStep(const std::string& arg) {
         const std::string_view name(arg.data(), eq);
         std::string text = arg.substr(eq + 1);
         const std::optional<Field> field = sheet::fieldNamed(name);
-        if (!field) throw calc::Refusal("unknown field '" + std::string(name) + "'");
+        if (!field) throw base::Refusal("unknown field '" + std::string(name) + "'");
         const sheet::FieldKind kind = sheet::specOf(*field).kind;
         if (kind == sheet::FieldKind::Flag && text != "0" && text != "1")
-            throw calc::Refusal("CheckBox1 takes 0 or 1, not '" + text + "'");
+            throw base::Refusal("CheckBox1 takes 0 or 1, not '" + text + "'");
         if (kind == sheet::FieldKind::ChoiceList && !text.empty() && !sheet::isItemOf(*field, text))
-            throw calc::Refusal("'" + text + "' is not an item of " + std::string(name));
+            throw base::Refusal("'" + text + "' is not an item of " + std::string(name));
         return Assignment{*field, std::move(text)};
     }
     if (arg == "sheet") return PrintSheet{};
     if (arg == "state") return PrintState{};
     if (arg == "report") return PrintReport{};
     if (const std::optional<calc::Handler> handler = calc::handlerNamed(arg)) return *handler;
-    throw calc::Refusal("unknown argument '" + arg + "'");
+    throw base::Refusal("unknown argument '" + arg + "'");
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
             return kExitOk;
         }
         if (!args.empty() && args[0] == "--separator") {
-            if (args.size() < 2 || args[1].size() != 1) throw calc::Refusal("--separator takes one character");
+            if (args.size() < 2 || args[1].size() != 1) throw base::Refusal("--separator takes one character");
             separator = args[1][0];
             i = 2;
         }
@@ -136,11 +136,11 @@ int runCommandLine(std::span<const std::string> args, char localeSeparator, std:
                 steps.push_back(parseStep(args[i]));
                 continue;
             }
-            if (i + 1 == args.size()) throw calc::Refusal(args[i] + " takes a file name");
+            if (i + 1 == args.size()) throw base::Refusal(args[i] + " takes a file name");
             steps.push_back(*pathStep(args[i], args[i + 1]));
             ++i;
         }
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         // Refused while reading the arguments, before any has run: a usage error.
         err << "veldrin-cli: " << e.what() << "\nTry 'veldrin-cli --help'.\n";
         return kExitUsage;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <ostream>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "cutting/cuttingconditions.h"
 #include "cutting/strengthcheck.h"
 
@@ -30,14 +30,14 @@ std::optional<CuttingStep> parseCuttingArgument(const std::string& arg, char sep
     if (arg.starts_with("cutting=")) {
         const std::string text = arg.substr(8);
         if (const std::optional<double> speed = finiteNumber(text, separator)) return PrintCutting{speed};
-        throw calc::Refusal("cutting takes a cutting speed in m/min, not '" + text + "'");
+        throw base::Refusal("cutting takes a cutting speed in m/min, not '" + text + "'");
     }
     if (arg.starts_with("cutting-tau=")) {
         const std::string text = arg.substr(12);
         if (text.empty()) return SetCuttingAllowance{};
         if (const std::optional<double> allowed = finiteNumber(text, separator); allowed && *allowed > 0)
             return SetCuttingAllowance{allowed};
-        throw calc::Refusal("cutting-tau takes a positive allowable shear stress in MPa, not '" + text + "'");
+        throw base::Refusal("cutting-tau takes a positive allowable shear stress in MPa, not '" + text + "'");
     }
     return std::nullopt;
 }
@@ -51,7 +51,7 @@ bool printCutting(const PrintCutting& step, std::optional<double> allowedShear, 
         for (const auto& [key, value] : cutting::cuttingValues(figures, separator, check ? &*check : nullptr))
             out << key << '=' << value << '\n';
         return true;
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         err << "veldrin-cli: Нет режимов резания: " << e.what() << '\n';
         return false;
     }

@@ -43,7 +43,7 @@ struct SetCuttingAllowance {
 };
 using CuttingStep = std::variant<PrintCutting, SetCuttingAllowance>;
 
-// "cutting", "cutting=V" or "cutting-tau=T"; raises calc::Refusal for a V that is not a
+// "cutting", "cutting=V" or "cutting-tau=T"; raises base::Refusal for a V that is not a
 // number or a T that is not a positive one.
 std::optional<CuttingStep> parseCuttingArgument(const std::string& arg, char separator);
 

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designio.h"
 
 namespace veldrin::cli {
@@ -13,7 +13,7 @@ bool loadDesignFile(const std::string& path, sheet::DesignSheet& sheet, calc::Ca
     try {
         designfile::loadDesign(path, sheet, state);
         return true;
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         err << "veldrin-cli: " << e.what() << '\n';
         return false;
     }
@@ -24,7 +24,7 @@ bool saveDesignFile(const std::string& path, const sheet::DesignSheet& sheet, co
     try {
         designfile::saveDesign(path, sheet, state);
         return true;
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         err << "veldrin-cli: " << e.what() << '\n';
         return false;
     }

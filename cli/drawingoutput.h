@@ -22,7 +22,7 @@ struct DrawingOutput {
 // The format an argument names ("drawing-svg", "drawing-dxf", "drawing-pdf"), if any.
 std::optional<qt::DrawingFileFormat> drawingFormatNamed(std::string_view argument);
 
-// Builds the drawing and writes it. Raises calc::Refusal when there is no drawing
+// Builds the drawing and writes it. Raises base::Refusal when there is no drawing
 // and std::runtime_error when the file cannot be written; in both cases no file is left.
 // Returns what the drawing lacks ("Не заполнено: ..."), empty when it is complete.
 std::string writeDrawing(const DrawingOutput& output, const sheet::DesignSheet& sheet,

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/calculationstate.h"
 #include "calc/errors.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "calc/statevalues.h"
 #include "cli/designfilecommands.h"
 #include "designfile/textescape.h"
@@ -87,7 +87,7 @@ struct StepRunner {
             if (const std::string missing = writeDrawing(output, sheet, state, separator); !missing.empty())
                 err << "veldrin-cli: " << missing << '\n';
             return true;
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             err << drawing::noDrawingMessage(e.what()) << '\n';
         } catch (const std::runtime_error& e) {
             err << "veldrin-cli: " << e.what() << '\n';

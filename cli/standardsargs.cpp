@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "cli/sizeseries.h"
 #include "standards/designstandards.h"
 
@@ -51,13 +51,13 @@ std::optional<StandardsStep> parseStandardsArgument(std::span<const std::string>
     if (arg == "StandardsFill") return StandardsStep{StandardsStep::Kind::Fill, {}};
     if (arg.starts_with("nut=")) {
         std::string name = arg.substr(4);
-        if (!standards::parseNutField(name)) throw calc::Refusal("'" + name + "' is not a nut tolerance field");
+        if (!standards::parseNutField(name)) throw base::Refusal("'" + name + "' is not a nut tolerance field");
         return StandardsStep{StandardsStep::Kind::ChooseNut, std::move(name)};
     }
     if (arg.starts_with("body=")) {
         const std::optional<standards::BodyStandard> body = standards::bodyStandardNamed(arg.substr(5));
         if (!body)
-            throw calc::Refusal("'" + arg.substr(5) + "' is not a tap body: none, DIN371, DIN376, DIN374 or ISO529");
+            throw base::Refusal("'" + arg.substr(5) + "' is not a tap body: none, DIN371, DIN376, DIN374 or ISO529");
         StandardsStep step{StandardsStep::Kind::ChooseBody, {}};
         step.body = *body;
         return step;

@@ -56,7 +56,7 @@ struct StandardsStep {
 };
 
 // Takes args[i] when it is one of these arguments, with the options that follow
-// "series" (i is left on the last one taken); raises calc::Refusal for a bad FIELD
+// "series" (i is left on the last one taken); raises base::Refusal for a bad FIELD
 // or NAME.
 std::optional<StandardsStep> parseStandardsArgument(std::span<const std::string> args, std::size_t& i);
 

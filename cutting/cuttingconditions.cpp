@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/refusal.h"
 #include "calc/arithmetic.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "calc/ruletables.h"
 #include "cutting/handbooktables.h"
 #include "cutting/polarmoment.h"
@@ -57,10 +57,10 @@ CuttingFigures cuttingFigures(const sheet::DesignSheet& sheet, const calc::Calcu
                               const geometry::TapSizes& sizes, char separator, std::optional<double> speed) {
     CuttingFigures f;
     f.group = sheet.text(Field::ComboBox6);
-    if (f.group.empty()) throw calc::Refusal("группа материала заготовки не выбрана");
+    if (f.group.empty()) throw base::Refusal("группа материала заготовки не выбрана");
     const std::string& tool = sheet.text(Field::ComboBox2);
     if (std::find(kHighSpeedSteels.begin(), kHighSpeedSteels.end(), tool) == kHighSpeedSteels.end())
-        throw calc::Refusal("материал режущей части «" + tool +
+        throw base::Refusal("материал режущей части «" + tool +
                             "» вне таблиц: они даны для метчиков из быстрорежущей стали (Р6М5, Р6М5К5, Р9К10)");
     f.nominalDiameter = state.nominalDiameter;
     f.pitch = state.pitch;
@@ -72,11 +72,11 @@ CuttingFigures cuttingFigures(const sheet::DesignSheet& sheet, const calc::Calcu
 
     const std::optional<LuberoRow> lubero = luberoRow(f.group, f.strength);
     if (!lubero)
-        throw calc::Refusal("группа «" + f.group + "» при Sв = " + calc::numberToText(f.strength, separator) +
+        throw base::Refusal("группа «" + f.group + "» при Sв = " + calc::numberToText(f.strength, separator) +
                             " МПа вне таблицы kc (" + std::string(kLuberoSource) + ")");
     const std::optional<SpeedRow> speeds = speedRow(f.group);
     if (!speeds)
-        throw calc::Refusal("группа «" + f.group + "» вне таблицы скоростей (" + std::string(kSpeedSource) + ")");
+        throw base::Refusal("группа «" + f.group + "» вне таблицы скоростей (" + std::string(kSpeedSource) + ")");
 
     // The share of the profile from the set's own diameters.
     const std::optional<std::string_view> previous = previousTapOf(f.set);
@@ -114,7 +114,7 @@ CuttingFigures cuttingFigures(const sheet::DesignSheet& sheet, const calc::Calcu
     f.speedRange = {speeds->sfmLow * kFeetToMetres, speeds->sfmHigh * kFeetToMetres};
     f.speed = speed.value_or(f.speedRange.low);
     if (!(f.speed >= f.speedRange.low && f.speed <= f.speedRange.high))
-        throw calc::Refusal("скорость " + calc::numberToText(f.speed, separator) + " м/мин вне диапазона таблицы " +
+        throw base::Refusal("скорость " + calc::numberToText(f.speed, separator) + " м/мин вне диапазона таблицы " +
                             toHundredths(f.speedRange.low, separator) + "–" +
                             toHundredths(f.speedRange.high, separator));
     f.spindleSpeed = 1000 * f.speed / (std::numbers::pi * f.outerDiameter);

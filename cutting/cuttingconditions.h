@@ -71,7 +71,7 @@ struct CuttingFigures {
     double shearCore = 0;       // τ over the core circle, MPa
 };
 
-// Raises calc::Refusal with the reason when no "Расчет" completed, the tap makes no
+// Raises base::Refusal with the reason when no "Расчет" completed, the tap makes no
 // section, or the design's workpiece group, Sв or tap material is outside the tables.
 // speed, when given, is the chosen cutting speed in m/min and must lie in the table's
 // range; without it the range's low end is taken, as the table advises to start there.

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 
 namespace veldrin::cutting {
 
 StrengthCheck checkStrength(const CuttingFigures& figures, double allowedShear) {
     if (!std::isfinite(allowedShear) || allowedShear <= 0)
-        throw calc::Refusal("допускаемое напряжение [τ] должно быть положительным числом МПа");
+        throw base::Refusal("допускаемое напряжение [τ] должно быть положительным числом МПа");
     StrengthCheck check;
     check.allowedShear = allowedShear;
     check.safetyCore = allowedShear / figures.shearCore;

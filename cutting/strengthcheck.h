@@ -31,7 +31,7 @@ struct StrengthCheck {
     bool tooWeak = false;      // safetyCore below kLeastSafety
 };
 
-// Raises calc::Refusal when allowedShear is not a positive finite number of MPa.
+// Raises base::Refusal when allowedShear is not a positive finite number of MPa.
 StrengthCheck checkStrength(const CuttingFigures& figures, double allowedShear);
 
 // The strength check in words, as the window shows it and the tool notes it: the stresses,

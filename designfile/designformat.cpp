@@ -12,7 +12,7 @@
 #include <system_error>
 #include <utility>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "calc/statevalues.h"
 #include "designfile/contentchecksum.h"
 #include "designfile/stateinvariants.h"
@@ -45,7 +45,7 @@ class LineError {
 public:
     LineError(std::string_view fileName, std::size_t line) : fileName_(fileName), line_(line) {}
     [[noreturn]] void raise(const std::string& what) const {
-        throw calc::Refusal(std::string(fileName_) + ", строка " + std::to_string(line_) + ": " + what);
+        throw base::Refusal(std::string(fileName_) + ", строка " + std::to_string(line_) + ": " + what);
     }
 
 private:
@@ -96,7 +96,7 @@ int checkFormatLine(std::string_view line, const LineError& error) {
 }
 
 [[noreturn]] void raiseForFile(std::string_view fileName, const std::string& what) {
-    throw calc::Refusal(std::string(fileName) + ": " + what);
+    throw base::Refusal(std::string(fileName) + ": " + what);
 }
 
 bool onlyLineBreaks(std::string_view text) { return text.find_first_not_of("\r\n") == std::string_view::npos; }

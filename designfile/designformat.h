@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/refusal.h"
 #include "calc/calculationstate.h"
-#include "calc/refusal.h"
 #include "sheet/designsheet.h"
 
 namespace veldrin::designfile {
@@ -35,16 +35,16 @@ inline constexpr std::string_view kEndLine = "end";
 // A file whose checksum disagrees with its content: its message says "файл повреждён"
 // and names the file. The window may still open it on the user's word, with the checksum
 // left unchecked (every other check still holds), so that nothing in it is lost.
-class DamagedFile : public calc::Refusal {
+class DamagedFile : public base::Refusal {
 public:
-    using calc::Refusal::Refusal;
+    using base::Refusal::Refusal;
 };
 
 enum class Checksum { Verify, Ignore };
 
 std::string formatDesign(const sheet::DesignSheet& sheet, const calc::CalculationState& state);
 
-// Reads the whole text first and changes nothing on an error: calc::Refusal names
+// Reads the whole text first and changes nothing on an error: base::Refusal names
 // fileName and the line. A byte-order mark before the first line and blank lines after
 // the last are what other editors add, and are read past. A field the text leaves out
 // takes its default text, a state value it leaves out is 0, except the type and the set

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designformat.h"
 #include "designfile/filedescriptor.h"
 #include "designfile/safesave.h"
@@ -19,7 +19,7 @@ namespace veldrin::designfile {
 namespace {
 
 [[noreturn]] void raise(const std::string& path, const std::string& what) {
-    throw calc::Refusal(displayName(path) + ": " + what);
+    throw base::Refusal(displayName(path) + ": " + what);
 }
 
 void refuseAnythingButAFile(const std::string& path, const struct stat& info) {

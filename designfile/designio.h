@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Design files on disk. Both raise calc::Refusal with a message that names the file.
+// Design files on disk. Both raise base::Refusal with a message that names the file.
 
 #include <cstddef>
 #include <string>

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <random>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/filedescriptor.h"
 #include "designfile/systemreason.h"
 #include "designfile/utf8.h"
@@ -29,7 +29,7 @@ constexpr std::string_view kTemporaryMark = ".veldrin-save-";
 constexpr int kMaxLinksFollowed = 40;
 
 [[noreturn]] void raise(const std::string& path, const std::string& what) {
-    throw calc::Refusal(displayName(path) + ": не удалось сохранить: " + what);
+    throw base::Refusal(displayName(path) + ": не удалось сохранить: " + what);
 }
 
 // False with errno set when a write fails.

@@ -27,7 +27,7 @@ std::string finalTarget(const std::string& path);
 // files a save refuses.
 bool isReadOnlyForSave(const std::string& path);
 
-// Writes text as the whole contents of the file at path, raising calc::Refusal with a
+// Writes text as the whole contents of the file at path, raising base::Refusal with a
 // message that names path; returns the stamp of the file written.
 //
 // Normally a new file is written beside the old one, flushed, given the old one's owner,

@@ -73,7 +73,7 @@ public:
     // To be called when a handler has run on the sheet and the state.
     void noteCalculationEnded();
 
-    // Each raises calc::Refusal, after which the document is as it was.
+    // Each raises base::Refusal, after which the document is as it was.
     void open(const std::string& path);
     // Opens a file whose checksum disagrees with its content, on the user's word (every
     // other check still holds): marked modified until it is saved, since no file holds
@@ -86,7 +86,7 @@ public:
     // A design that a window kept in a recovery file when it ended without saving it:
     // designText as a design file holds it, taken as its own by the file at path (none
     // when empty) as that file was when stamp was taken. It counts as modified until it is
-    // saved. Raises calc::Refusal naming fileName, after which the document is as it was.
+    // saved. Raises base::Refusal naming fileName, after which the document is as it was.
     void recover(const std::string& designText, std::string_view fileName, const std::string& path,
                  const std::optional<designfile::FileStamp>& stamp);
 

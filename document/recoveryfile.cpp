@@ -16,7 +16,7 @@
 #include <sstream>
 #include <utility>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designformat.h"
 #include "designfile/designio.h"
 #include "designfile/safesave.h"
@@ -34,7 +34,7 @@ constexpr std::string_view kRecoverySuffix = ".recovery";
 constexpr std::string_view kLockSuffix = ".lock";
 
 [[noreturn]] void refuse(std::string_view fileName, const std::string& what) {
-    throw calc::Refusal(std::string(fileName) + ": " + what);
+    throw base::Refusal(std::string(fileName) + ": " + what);
 }
 
 // The next line of text from pos, without its line feed; nothing past the end.
@@ -123,7 +123,7 @@ RecoverySlot::~RecoverySlot() {
 // Names unique to this window: the process id alone could be a dead window's too, whose
 // copy still waits to be offered.
 void RecoverySlot::takeNames() {
-    if (folder_.empty()) throw calc::Refusal("нет папки для копий проекта: не задана переменная HOME");
+    if (folder_.empty()) throw base::Refusal("нет папки для копий проекта: не задана переменная HOME");
     std::string folder;
     // The folder and its parents, as mkdir -p makes them; the copies are only the user's.
     for (std::size_t slash = folder_.find('/', 1);; slash = folder_.find('/', slash + 1)) {

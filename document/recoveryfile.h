@@ -43,7 +43,7 @@ struct RecoveryContent {
 };
 
 std::string formatRecovery(const RecoveryContent& content);
-// Raises calc::Refusal naming fileName when text is no recovery file.
+// Raises base::Refusal naming fileName when text is no recovery file.
 RecoveryContent parseRecovery(std::string_view text, std::string_view fileName);
 
 // The copy of this window's design. Nothing is written before the first write().
@@ -56,7 +56,7 @@ public:
     // purpose calls remove() first.
     ~RecoverySlot();
 
-    // Raises calc::Refusal when the folder or the file cannot be written.
+    // Raises base::Refusal when the folder or the file cannot be written.
     void write(const DesignDocument& document);
     void remove();
     // The copy's name once written; empty before.
@@ -85,7 +85,7 @@ public:
     const std::string& path() const { return path_; }
     // Seconds since 1970, as the file's modification time says.
     std::int64_t writtenAt() const { return writtenAt_; }
-    // Raises calc::Refusal when the file is unreadable or no recovery file.
+    // Raises base::Refusal when the file is unreadable or no recovery file.
     RecoveryContent read() const;
     // Both files go.
     void remove();

@@ -26,7 +26,7 @@ struct CrossSection {
     geometry::CrossSection model;  // the section as the model gives it, turned as drawn
 };
 
-// Raises calc::Refusal when the model refuses the flute. The title names the
+// Raises base::Refusal when the model refuses the flute. The title names the
 // section above it ("А–А", with the scale when it differs from the general view's).
 CrossSection crossSection(const TapSizes& sizes, const Annotation& annotation, const std::string& title);
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "drawing/dxfentities.h"
 #include "drawing/linestyle.h"
 
@@ -31,7 +31,7 @@ public:
         path_ = std::string(folder && *folder ? folder : "/tmp") + "/veldrin-dxf-XXXXXX";
         const int fd = ::mkstemp(path_.data());
         if (fd < 0)
-            throw calc::Refusal("DXF: не удалось создать временный файл в " + path_.substr(0, path_.rfind('/')));
+            throw base::Refusal("DXF: не удалось создать временный файл в " + path_.substr(0, path_.rfind('/')));
         ::close(fd);
     }
     ~TemporaryFile() { ::unlink(path_.c_str()); }
@@ -180,7 +180,7 @@ std::string dxfDocument(const CadSheet& sheet) {
     {
         DL_Dxf dxf;
         std::unique_ptr<DL_WriterA> out(dxf.out(file.path().c_str(), DL_Codes::AC1015));
-        if (!out) throw calc::Refusal("DXF: не удалось записать временный файл " + file.path());
+        if (!out) throw base::Refusal("DXF: не удалось записать временный файл " + file.path());
         Writer writer(dxf, *out, sheet.views.empty() ? 1 : sheet.views.front().unit);
         writer.header();
         // Each dimension's graphics in a block of its own, *D1 on.
@@ -231,9 +231,9 @@ std::string dxfDocument(const CadSheet& sheet) {
     std::string document((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
     // dxflib reports no write errors: the document is checked by its end.
     if (!written.good() && !written.eof())
-        throw calc::Refusal("DXF: не удалось прочитать временный файл " + file.path());
+        throw base::Refusal("DXF: не удалось прочитать временный файл " + file.path());
     if (document.size() < 4 || document.find("EOF", document.size() - 6) == std::string::npos)
-        throw calc::Refusal("DXF: временный файл записан не полностью (нет места на диске?) " + file.path());
+        throw base::Refusal("DXF: временный файл записан не полностью (нет места на диске?) " + file.path());
     return document;
 }
 

@@ -29,7 +29,7 @@ inline constexpr const char* kViewportLayer = "VIEWPORTS";
 inline constexpr const char* kTextStyle = "lc_opengost-br";
 inline constexpr const char* kTextFont = "DejaVuSans-Oblique.ttf";
 
-// The whole DXF file. Raises calc::Refusal with the reason when it cannot be made.
+// The whole DXF file. Raises base::Refusal with the reason when it cannot be made.
 std::string dxfDocument(const CadSheet& sheet);
 
 }  // namespace veldrin::drawing

@@ -58,7 +58,7 @@ void letterLeadPlane(Picture& general, const std::vector<Dimension>& dimensions,
 std::vector<DrawingScale> leadScales(const DrawingScale& section, const DrawingScale& general);
 
 // The lead's section as section Б-Б shows it, its dimensioned tooth placed for the view:
-// the same at every scale, so built once for all the scales tried. Raises calc::Refusal
+// the same at every scale, so built once for all the scales tried. Raises base::Refusal
 // when the model refuses the relieved section.
 geometry::LeadSection shownLeadSection(const geometry::TapSizes& sizes, const geometry::Relief& relief);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window and the tool say when there is no drawing: the drawing is built from
-// the tap's geometry, so the geometry's refusal (calc::Refusal) is the drawing's too, and
+// the tap's geometry, so the geometry's refusal (base::Refusal) is the drawing's too, and
 // the drawing adds its own (a tap too long for the sheet); the reason follows the words
 // that say the sketch is missing.
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/hatching.h"
@@ -213,7 +213,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
         }
     }
     if (crowded) return atTrueSize(*crowded);
-    throw calc::Refusal("метчик не помещается на листе А3 даже в масштабе " + std::string(drawingScales().back().text));
+    throw base::Refusal("метчик не помещается на листе А3 даже в масштабе " + std::string(drawingScales().back().text));
 }
 
 }  // namespace veldrin::drawing

@@ -64,7 +64,7 @@ struct TapDrawing {
     std::vector<Picture> viewsOnSheet() const;
 };
 
-// Raises calc::Refusal with the reason before any "Расчет", after a failed one, or for
+// Raises base::Refusal with the reason before any "Расчет", after a failed one, or for
 // results no tap can have. The date is the title block's, as it is to be written.
 TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                       const std::string& date);

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/refusal.h"
 #include "calc/calculationstate.h"
-#include "calc/refusal.h"
 #include "designfile/contentchecksum.h"
 #include "designfile/designformat.h"
 #include "sheet/designsheet.h"
@@ -49,7 +49,7 @@ Outcome read(std::string_view text, designfile::Checksum checksum) {
     } catch (const designfile::DamagedFile& e) {
         outcome.refusal = e.what();
         outcome.damaged = true;
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         outcome.refusal = e.what();
     }
     outcome.design = designfile::formatDesign(sheet, state);

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/refusal.h"
 #include "calc/calculationstate.h"
-#include "calc/refusal.h"
 #include "designfile/designformat.h"
 #include "sheet/designsheet.h"
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string before = designfile::formatDesign(sheet, state);
     try {
         designfile::parseDesign(text, "fuzz.veldrin", sheet, state);
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         // "fuzz.veldrin, строка N: …" for a line, "fuzz.veldrin: …" for the file as a whole.
         const std::string_view message = e.what();
         if (!message.starts_with("fuzz.veldrin,") && !message.starts_with("fuzz.veldrin:"))

@@ -14,8 +14,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "geometry/planevectors.h"
 #include "geometry/tapgeometry.h"
 
@@ -59,7 +59,7 @@ private:
     [[noreturn]] void fail(const std::string& why) const {
         std::string flute = "R = " + t_.textOf(Field::Edit30) + " мм";
         if (t_.backRadius) flute += " и r = " + t_.textOf(Field::Edit31) + " мм";
-        throw calc::Refusal("Метчик не строится: канавка с " + flute + " между перьями шириной F = " +
+        throw base::Refusal("Метчик не строится: канавка с " + flute + " между перьями шириной F = " +
                             t_.textOf(Field::Edit23) + " мм (z = " + t_.textOf(Field::Edit22) + ") " + why);
     }
 

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::geometry {
@@ -71,7 +71,7 @@ LeadSection leadSection(const TapSizes& sizes, const Relief& relief, double firs
         for (std::size_t i = flute.size() - 2; i >= 1 && met == flute.size(); --i)
             if (aboveCrest(startOf(flute[i])) < 0) met = i;
         if (met == flute.size())
-            throw calc::Refusal("Метчик не строится: затылование Kр = " + sizes.textOf(sheet::Field::Edit24) +
+            throw base::Refusal("Метчик не строится: затылование Kр = " + sizes.textOf(sheet::Field::Edit24) +
                                 " мм не сходится с канавкой за зубом");
         double below = 0, above = 1;
         for (int n = 0; n < kBisections; ++n) {

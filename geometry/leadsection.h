@@ -38,7 +38,7 @@ struct LeadSection {
 
 inline constexpr double kCrestStepDegrees = 0.5;
 
-// Raises calc::Refusal, naming Kр, when the relieved crest meets no part of the flute behind
+// Raises base::Refusal, naming Kр, when the relieved crest meets no part of the flute behind
 // the tooth.
 LeadSection leadSection(const TapSizes& sizes, const Relief& relief, double firstEdgeDegrees);
 

@@ -90,7 +90,7 @@ struct TapGeometry {
     Square square;
 };
 
-// Raises calc::Refusal with the reason when the sheet and the state make no tap: no complete
+// Raises base::Refusal with the reason when the sheet and the state make no tap: no complete
 // "Расчет", values no tap can have, hand-filled sizes that cannot be, or a flute that
 // does not fit between two lands.
 TapGeometry tapGeometry(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator);

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <string_view>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "geometry/standardbody.h"
 
 namespace veldrin::geometry {
@@ -66,7 +66,7 @@ std::string shown(double value, char separator) {
 // An empty field is named as such, never as "=  мм".
 [[noreturn]] void refuseField(const FieldSize& size, const std::string& reason) {
     const std::string text = trimmed(size.text).empty() ? "(пусто)" : size.text;
-    throw calc::Refusal("Метчик не строится: «" + labelOf(size.field) + "» = " + text + ": " + reason);
+    throw base::Refusal("Метчик не строится: «" + labelOf(size.field) + "» = " + text + ": " + reason);
 }
 
 class SizeReader {
@@ -98,7 +98,7 @@ private:
 // breaks.
 void require(bool holds, std::string_view symbol, const std::string& text, std::string_view rule) {
     if (holds) return;
-    throw calc::Refusal("при " + std::string(symbol) + " = " + text + " мм метчик не строится (нужно " +
+    throw base::Refusal("при " + std::string(symbol) + " = " + text + " мм метчик не строится (нужно " +
                         std::string(rule) + ")");
 }
 
@@ -110,8 +110,8 @@ void requireField(bool holds, const FieldSize& size, const std::string& reason) 
 void requireComplete(const calc::CalculationState& state) {
     switch (state.outcome) {
         case calc::CalculationOutcome::Complete: return;
-        case calc::CalculationOutcome::NotRun: throw calc::Refusal("«Расчет» еще не выполнялся");
-        case calc::CalculationOutcome::Failed: throw calc::Refusal("последний «Расчет» завершился ошибкой");
+        case calc::CalculationOutcome::NotRun: throw base::Refusal("«Расчет» еще не выполнялся");
+        case calc::CalculationOutcome::Failed: throw base::Refusal("последний «Расчет» завершился ошибкой");
     }
 }
 

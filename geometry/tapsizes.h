@@ -96,7 +96,7 @@ std::string labelOf(sheet::Field field);
 // decimal separator, as the drawing labels it; nothing for any other text.
 std::optional<ValueRange> rangeIn(const std::string& text);
 
-// Raises calc::Refusal with the reason when the last "Расчет" did not complete, left values
+// Raises base::Refusal with the reason when the last "Расчет" did not complete, left values
 // no tap can have (an end diameter of 0 or less, a core wider than the tap, ...), or
 // when a hand-filled size cannot be (Lш inside the thread, dш of d or more, Lx longer
 // than L - Lр, a length of 0 or less, ...), naming the field by its label.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/solidplan.h"
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +84,7 @@ std::optional<LeadRelief> leadRelief(const geometry::TapGeometry& tap, double ma
     // section that crosses itself. There the tool starts where that radius has halved.
     const double heelAtTip = relief.radius(0, relief.behind);
     if (heelAtTip <= 0)
-        throw calc::Refusal("Модель не строится: затылование заборной части на Kр = " +
+        throw base::Refusal("Модель не строится: затылование заборной части на Kр = " +
                             calc::numberToText(std::round(tap.relief.leadDrop * 100) / 100, t.separator) +
                             " мм доходит до оси у торца, где диаметр " +
                             calc::numberToText(std::round(t.endDiameter * 100) / 100, t.separator) + " мм");

@@ -45,8 +45,8 @@
 #include <numbers>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "model/blank.h"
 #include "model/occtshape.h"
 #include "model/solidcheck.h"
@@ -409,7 +409,7 @@ TapSolid buildTapSolid(const sheet::DesignSheet& sheet, const calc::CalculationS
     const geometry::TapGeometry tap = [&] {
         try {
             return geometry::tapGeometry(sheet, state, separator);
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             throw ModelRefused("Нет модели: " + std::string(e.what()));
         }
     }();

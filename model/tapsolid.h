@@ -12,14 +12,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "geometry/tapgeometry.h"
 
 namespace veldrin::model {
 
 // Why the solid was not made: the geometry refused, a step of the construction failed,
 // or its result failed a check. The message is for the user.
-using ModelRefused = calc::Refusal;
+using ModelRefused = base::Refusal;
 
 // The build was cancelled through its cancel flag.
 class ModelCancelled : public std::runtime_error {

@@ -14,10 +14,10 @@ enum class DrawingFileFormat { Pdf, Svg, Dxf };
 
 // The file's contents: the whole sheet in each format, the DXF with the views in model
 // space and the sheet in paper space. A PDF needs a Qt Gui application for its fonts;
-// SVG and DXF need none. Raises calc::Refusal with the reason.
+// SVG and DXF need none. Raises base::Refusal with the reason.
 std::string drawingDocument(const drawing::TapDrawing& drawing, DrawingFileFormat format);
 
-// Raises calc::Refusal with the reason when the file cannot be written, and leaves the
+// Raises base::Refusal with the reason when the file cannot be written, and leaves the
 // file that was there as it was.
 void writeDrawingFile(const drawing::TapDrawing& drawing, DrawingFileFormat format, const std::string& path);
 

@@ -7,7 +7,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "drawing/drawingsheet.h"
 #include "qt/drawingpainter.h"
 #include "qt/qtext.h"
@@ -37,7 +37,7 @@ std::string drawingPdf(const drawing::TapDrawing& drawing) {
     writer.setCreator(QStringLiteral("Велдрин"));
     writer.setPageLayout(sheetPageLayout(drawing.format));
     QPainter painter;
-    if (!painter.begin(&writer)) throw calc::Refusal("PDF: Qt не смог начать страницу эскиза");
+    if (!painter.begin(&writer)) throw base::Refusal("PDF: Qt не смог начать страницу эскиза");
     paintDrawingPage(painter, drawing, kDotsPerInch);
     painter.end();
     buffer.close();

@@ -20,7 +20,7 @@ QPageLayout sheetPageLayout(const drawing::SheetFormat& format);
 void paintDrawingPage(QPainter& painter, const drawing::TapDrawing& drawing, double dotsPerInch);
 
 // The PDF file's contents. Needs a Qt Gui application for its fonts. Raises
-// calc::Refusal with the reason when Qt cannot paint it.
+// base::Refusal with the reason when Qt cannot paint it.
 std::string drawingPdf(const drawing::TapDrawing& drawing);
 
 }  // namespace veldrin::qt

@@ -17,29 +17,32 @@ import re
 import sys
 
 QT = "Qt"
-LAYERS_BELOW_QT = ["sheet", "calc", "report", "standards", "designfile", "geometry", "drawing", "cutting", "document",
-                   "model", "modelio"]
+LAYERS_BELOW_QT = ["base", "sheet", "calc", "report", "standards", "designfile", "geometry", "drawing", "cutting",
+                   "document", "model", "modelio"]
 EVERY_LAYER = LAYERS_BELOW_QT + ["modelhelper", "qt", "ui", "cli", QT]
 
 # The one table: what each folder may include besides itself. Folders are matched by the
 # longest prefix of a file's path, so ui/print is part of ui and tests/support has its
 # own row.
 ALLOWED = {
-    "sheet": [],
-    "calc": ["sheet"],
-    "report": ["calc", "sheet"],
-    "standards": ["calc", "sheet"],
-    "designfile": ["calc", "sheet"],
+    # The base is below every layer: what all of them share (the refusal) and nothing of
+    # the program's own, so it includes no other folder and every folder may include it.
+    "base": [],
+    "sheet": ["base"],
+    "calc": ["sheet", "base"],
+    "report": ["calc", "sheet", "base"],
+    "standards": ["calc", "sheet", "base"],
+    "designfile": ["calc", "sheet", "base"],
     # The drawing takes the standard body and the tap's limits where the designer typed none.
-    "geometry": ["standards", "calc", "sheet"],
-    "drawing": ["geometry", "standards", "calc", "sheet"],
-    "cutting": ["geometry", "standards", "calc", "sheet"],
-    "document": ["designfile", "calc", "sheet"],
-    "modelio": [],
-    "model": ["modelio", "geometry", "calc", "sheet"],
+    "geometry": ["standards", "calc", "sheet", "base"],
+    "drawing": ["geometry", "standards", "calc", "sheet", "base"],
+    "cutting": ["geometry", "standards", "calc", "sheet", "base"],
+    "document": ["designfile", "calc", "sheet", "base"],
+    "modelio": ["base"],
+    "model": ["modelio", "geometry", "calc", "sheet", "base"],
     # The model program is the only user of the solid's library besides the tests: the
     # window and the tool start it and read what it sends through modelio.
-    "modelhelper": ["model", "modelio", "designfile", "calc", "sheet"],
+    "modelhelper": ["model", "modelio", "designfile", "calc", "sheet", "base"],
     "qt": [layer for layer in LAYERS_BELOW_QT if layer != "model"] + [QT],
     "ui": [layer for layer in LAYERS_BELOW_QT if layer != "model"] + ["qt", QT],
     "cli": [layer for layer in LAYERS_BELOW_QT if layer != "model"] + ["qt", QT],

@@ -12,7 +12,7 @@ echo "layers: every include keeps the arrows"
 bash scripts/check-format.sh
 # Tests are left out: the test macros expand to code these checks were not written for.
 # The same folders as .clang-tidy's HeaderFilterRegex (a new folder goes into both).
-mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(sheet|calc|report|standards|designfile|geometry|drawing|document|model|modelio|modelhelper|cutting|qt|cli|ui|bench|tests/support)/' || true)
+mapfile -t sources < <(git ls-files '*.cpp' | grep -E '^(base|sheet|calc|report|standards|designfile|geometry|drawing|document|model|modelio|modelhelper|cutting|qt|cli|ui|bench|tests/support)/' || true)
 [ ${#sources[@]} -gt 0 ] || { echo "no sources"; exit 0; }
 # Sources not in this build (a fuzz target, say) have no compile command: skip them.
 mapfile -t built < <(for f in "${sources[@]}"; do grep -q "\"file\": \"$PWD/$f\"" "$build/compile_commands.json" && echo "$f"; done)

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "cutting/cuttingconditions.h"
 #include "cutting/handbooktables.h"
 #include "cutting/strengthcheck.h"
@@ -178,7 +178,7 @@ void CuttingWindow::showFigures(std::optional<double> speed) {
         if (check)
             strengthLabel_->setStyleSheet(check->tooWeak ? QStringLiteral("color: #b00000; font-weight: bold")
                                                          : QStringLiteral("color: #006400"));
-    } catch (const calc::Refusal& refusal) {
+    } catch (const base::Refusal& refusal) {
         speedBox_->setEnabled(false);
         designLabel_->setText(qt::toQString("Нет режимов резания: " + std::string(refusal.what())));
         strengthLabel_->clear();

@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designformat.h"
 #include "document/designdocument.h"
 #include "qt/qtext.h"
@@ -170,7 +170,7 @@ bool DesignFileCommands::open(const QString& path) {
             document().openDamaged(bytes);
             damaged_ = true;
         }
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         showFailure(QString::fromStdString(e.what()));
         return false;
     }
@@ -266,7 +266,7 @@ void DesignFileCommands::writeReportPdfWithDialog() {
 bool DesignFileCommands::saveTo(const QString& path) {
     try {
         document().saveAs(fileNameBytes(path));
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         return offerSaveAs(QString::fromStdString(e.what())) && saveAs();
     }
     damaged_ = false;

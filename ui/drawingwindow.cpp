@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/manufacturing.h"
 #include "drawing/nodrawing.h"
@@ -129,7 +129,7 @@ void DrawingWindow::refresh() {
         drawing_ = drawing::tapDrawing(document_.sheet(), document_.state(), separator_(), date);
         reason_.clear();
         canvas_->showSheet(drawing::sheetPicture(*drawing_), drawing_->format);
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         drawing_.reset();
         reason_ = qt::toQString(drawing::noDrawingMessage(e.what()));
         canvas_->showReason(reason_);

@@ -3,7 +3,7 @@
 
 #include <QtGlobal>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designformat.h"
 #include "ui/tform1.h"
 
@@ -63,7 +63,7 @@ void RecoveryKeeper::write(const std::string& design) {
         written_ = design;
         lastSeen_ = design;
         failureReported_ = false;
-    } catch (const calc::Refusal& failure) {
+    } catch (const base::Refusal& failure) {
         if (!failureReported_) qWarning("veldrin: no recovery file: %s", failure.what());
         failureReported_ = true;
     }

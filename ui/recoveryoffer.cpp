@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "document/recoveryfile.h"
 #include "qt/qtext.h"
 #include "ui/designfilecommands.h"
@@ -57,7 +57,7 @@ Answer ask(TForm1& form, const document::LeftRecovery& left, const document::Rec
 bool recover(TForm1& form, document::LeftRecovery& left, const document::RecoveryContent& content) {
     try {
         form.document().recover(content.designText, left.path(), content.designPath, content.designStamp);
-    } catch (const calc::Refusal& failure) {
+    } catch (const base::Refusal& failure) {
         showErrorBox(&form, failure.what());
         return false;
     }
@@ -77,7 +77,7 @@ void offerLeftRecoveries(TForm1& form) {
         QString unreadable;
         try {
             content = copy.read();
-        } catch (const calc::Refusal& failure) {
+        } catch (const base::Refusal& failure) {
             unreadable = QStringLiteral("Копию не прочитать: ") + QString::fromStdString(failure.what());
         }
         switch (ask(form, copy, content ? &*content : nullptr, unreadable)) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "cutting/cuttingconditions.h"
 #include "cutting/polarmoment.h"
 #include "sheet/choices.h"
@@ -123,7 +123,7 @@ TEST(CuttingFigures, SpeedSpindleAndPowerFollowTheChosenSpeed) {
     const CuttingFigures high = cuttingFigures(design.sheet, design.state, ',', 18);
     EXPECT_GT(high.spindleSpeed, low.spindleSpeed);
     EXPECT_GT(high.power, low.power);
-    EXPECT_THROW(cuttingFigures(design.sheet, design.state, ',', 30), calc::Refusal);
+    EXPECT_THROW(cuttingFigures(design.sheet, design.state, ',', 30), base::Refusal);
 }
 
 TEST(CuttingFigures, PolarMomentOfACircleAndOfTheFlutedSection) {
@@ -182,7 +182,7 @@ TEST(CuttingFigures, RefusesDesignsOutsideTheTables) {
     const auto refusal = [](const Design& design) {
         try {
             figuresOf(design);
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             return std::string(e.what());
         }
         return std::string("no refusal");

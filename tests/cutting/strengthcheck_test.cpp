@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "cutting/cuttingconditions.h"
 #include "cutting/strengthcheck.h"
 #include "sheet/choices.h"
@@ -94,7 +94,7 @@ TEST(StrengthCheck, RefusesAnAllowedStressThatIsNotPositive) {
     const CuttingFigures f = figuresOf(calculated("10", "1,5", "600"));
     for (double allowed :
          {0.0, -300.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
-        EXPECT_THROW(checkStrength(f, allowed), calc::Refusal) << allowed;
+        EXPECT_THROW(checkStrength(f, allowed), base::Refusal) << allowed;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/contentchecksum.h"
 #include "designfile/designformat.h"
 #include "tests/designfile/designsnapshot.h"
@@ -47,7 +47,7 @@ protected:
         calc::CalculationState state;
         try {
             parseDesign(text, "tap.veldrin", sheet, state, checksum);
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             return e.what();
         }
         EXPECT_EQ(snapshotOf(sheet, state), snapshotOf(sheet_, state_)) << "read as another design:\n" << text;
@@ -162,7 +162,7 @@ TEST(StateInvariants, AreCheckedWhenAFileIsRead) {
             std::optional<std::string> message;
             try {
                 parseDesign(text, "bad.veldrin", sheet, state);
-            } catch (const calc::Refusal& e) {
+            } catch (const base::Refusal& e) {
                 message = e.what();
             }
             EXPECT_EQ(message, c.message) << c.name << ":\n" << text;

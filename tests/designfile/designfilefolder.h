@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/calculationstate.h"
-#include "calc/refusal.h"
 #include "designfile/designio.h"
 #include "sheet/designsheet.h"
 
@@ -41,21 +41,21 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    // The message of the calc::Refusal that saving to path raises.
+    // The message of the base::Refusal that saving to path raises.
     std::string failedSave(const fs::path& path) {
         try {
             saveDesign(path.string(), sheet_, state_);
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             return e.what();
         }
         ADD_FAILURE() << "saved to " << path;
         return {};
     }
-    // The message of the calc::Refusal that opening path raises.
+    // The message of the base::Refusal that opening path raises.
     std::string failedLoad(const fs::path& path) {
         try {
             loadDesign(path.string(), sheet_, state_);
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             return e.what();
         }
         ADD_FAILURE() << "loaded " << path;

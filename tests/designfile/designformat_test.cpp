@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "sheet/choices.h"
 #include "tests/designfile/designsnapshot.h"
 #include "tests/designfile/randomdesign.h"
@@ -116,7 +116,7 @@ TEST(DesignFormat, AFileCutAtAnyByteIsRefusedOrTheSameDesign) {
         try {
             parseDesign(std::string_view(text).substr(0, length), "cut.veldrin", opened, openedState);
             EXPECT_EQ(snapshotOf(opened, openedState), whole) << "cut at " << length;
-        } catch (const calc::Refusal&) {
+        } catch (const base::Refusal&) {
             ++refused;
         }
     }
@@ -155,7 +155,7 @@ TEST(DesignFormat, DrawingRequirementsByTheirKeys) {
                             "drawing.requirement.marking=a\ndrawing.requirement.marking=b\n"}) {
         sheet::DesignSheet untouched;
         EXPECT_THROW(parseDesign(std::string("veldrin-design 1\n") + bad, "bad.veldrin", untouched, state),
-                     calc::Refusal)
+                     base::Refusal)
             << bad;
     }
 }
@@ -193,7 +193,7 @@ TEST_P(BadFiles, LeaveTheSheetAndTheStateAsTheyWereAndNameTheLine) {
     try {
         parseDesign(GetParam().text, "bad.veldrin", sheet, state);
         FAIL() << "read without an error";
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         EXPECT_EQ(e.what(), GetParam().message);
     }
     EXPECT_EQ(snapshotOf(sheet, state), before);

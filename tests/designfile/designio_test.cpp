@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designformat.h"
 #include "tests/designfile/designfilefolder.h"
 #include "tests/designfile/designsnapshot.h"
@@ -124,7 +124,7 @@ TEST_F(DesignFiles, LoadFailuresNameTheFileAndChangeNothing) {
         try {
             loadDesign(c.path.string(), sheet_, state_);
             ADD_FAILURE() << "loaded " << c.path;
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             EXPECT_EQ(e.what(), c.message);
         }
         EXPECT_EQ(snapshotOf(sheet_, state_), before) << c.path;

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/calculation.h"
-#include "calc/refusal.h"
 #include "calc/statevalues.h"
 #include "designfile/contentchecksum.h"
 #include "designfile/designformat.h"
@@ -63,7 +63,7 @@ Outcomes runEveryStep(const sheet::DesignSheet& sheet, const calc::CalculationSt
         EXPECT_TRUE(holdsNoNumberThatIsNot(svg));
         EXPECT_TRUE(holdsNoNumberThatIsNot(drawing::svgSheet(drawing::sheetPicture(tap), tap.format)));
         EXPECT_TRUE(holdsNoNumberThatIsNot(drawing::dxfDocument(drawing::cadSheet(tap))));
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         outcomes.drawing = e.what();
         EXPECT_FALSE(outcomes.drawing.empty());
     }
@@ -72,7 +72,7 @@ Outcomes runEveryStep(const sheet::DesignSheet& sheet, const calc::CalculationSt
         const model::SolidPlan plan = model::solidPlan(tap, model::fluteHelixDegrees(tap.sizes));
         const double volume = model::estimatedVolume(tap, plan);
         EXPECT_TRUE(std::isfinite(volume) && volume > 0) << volume;
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         outcomes.model = e.what();
         EXPECT_FALSE(outcomes.model.empty());
     }
@@ -98,7 +98,7 @@ TEST(HostileState, EveryValueEndsInARefusalOrACorrectResult) {
             calc::CalculationState state;
             try {
                 parseDesign(withStateValue(file, entry.name, value), "hostile.veldrin", sheet, state);
-            } catch (const calc::Refusal& e) {
+            } catch (const base::Refusal& e) {
                 EXPECT_NE(std::string(e.what()).find("hostile.veldrin"), std::string::npos) << e.what();
                 ++refusedOnReading;
                 continue;

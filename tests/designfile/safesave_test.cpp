@@ -22,7 +22,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designformat.h"
 #include "designfile/designio.h"
 #include "designfile/safesave.h"
@@ -157,7 +157,7 @@ TEST_F(SafeSaves, AFullDiskStopsAnInPlaceRewriteBeforeTheOldFileIsTouched) {
         std::string message;
         try {
             saveDesign(path.string(), sheet_, state_);
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             message = e.what();
         }
         if (message.find(
@@ -242,7 +242,7 @@ TEST_F(SafeSaves, AFileNoOneMayWriteIsRefusedAndKept) {
     EXPECT_EQ(asUser([&] {
                   try {
                       saveDesign(path.string(), sheet_, state_);
-                  } catch (const calc::Refusal&) {
+                  } catch (const base::Refusal&) {
                       return true;
                   }
                   return false;

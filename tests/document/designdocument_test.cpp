@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 
 namespace veldrin::document {
 namespace {
@@ -80,8 +80,8 @@ TEST_F(Document, AFailedOpenOrSaveLeavesEverythingAsItWas) {
     document_.saveAs(file("tap.veldrin"));
     typeInto(Field::Edit2, "14");
     heard_.clear();
-    EXPECT_THROW(document_.open(file("missing.veldrin")), calc::Refusal);
-    EXPECT_THROW(document_.saveAs((folder_ / "no folder" / "x.veldrin").string()), calc::Refusal);
+    EXPECT_THROW(document_.open(file("missing.veldrin")), base::Refusal);
+    EXPECT_THROW(document_.saveAs((folder_ / "no folder" / "x.veldrin").string()), base::Refusal);
     EXPECT_EQ(document_.path(), file("tap.veldrin"));
     EXPECT_EQ(document_.sheet().text(Field::Edit2), "14");
     EXPECT_TRUE(document_.isModified());

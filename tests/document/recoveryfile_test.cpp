@@ -12,7 +12,7 @@
 #include <fstream>
 #include <memory>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "designfile/designformat.h"
 #include "designfile/designio.h"
 #include "document/designdocument.h"
@@ -78,7 +78,7 @@ TEST(RecoveryFormat, KeepsTheFileNameAndStampByteForByte) {
 
     for (const char* bad : {"veldrin-design 2\nend\n", "veldrin-recovery 1\n", "veldrin-recovery 1\nfile=a\\x\n",
                             "veldrin-recovery 1\nfile=a\nstamp=1 x\n"})
-        EXPECT_THROW(parseRecovery(bad, "c"), calc::Refusal) << bad;
+        EXPECT_THROW(parseRecovery(bad, "c"), base::Refusal) << bad;
 }
 
 TEST_F(Recovery, ARunningWindowsCopyIsNeverOfferedAndAGoneOnesComesBack) {
@@ -132,7 +132,7 @@ TEST_F(Recovery, ACopyRemovedByItsWindowLeavesNothing) {
 TEST_F(Recovery, ADamagedCopyChangesNothing) {
     DesignDocument document;
     typeInto(document, Field::Edit2, "27");
-    EXPECT_THROW(document.recover("veldrin-design 2\nEdit2=1\n", "copy", "/x.veldrin", std::nullopt), calc::Refusal);
+    EXPECT_THROW(document.recover("veldrin-design 2\nEdit2=1\n", "copy", "/x.veldrin", std::nullopt), base::Refusal);
     EXPECT_EQ(document.sheet().text(Field::Edit2), "27");
     EXPECT_EQ(document.path(), "");
 }
@@ -142,7 +142,7 @@ TEST_F(Recovery, AnUnwritableFolderIsARefusal) {
     std::ofstream(folder_ / "state" / "veldrin") << "a file where the folder should be";
     DesignDocument document;
     RecoverySlot slot(copies());
-    EXPECT_THROW(slot.write(document), calc::Refusal);
+    EXPECT_THROW(slot.write(document), base::Refusal);
     EXPECT_TRUE(leftRecoveries(copies()).empty());
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/tapdrawing.h"
@@ -77,7 +77,7 @@ TEST(EverySeriesDrawing, HasNoCollisions) {
         TapDrawing drawing;
         try {
             drawing = tapDrawing(design.sheet, design.state, ',', "17.12.2026");
-        } catch (const calc::Refusal&) {
+        } catch (const base::Refusal&) {
             ++refused;
             return;
         }
@@ -116,7 +116,7 @@ TEST(EverySeriesDrawing, WithATransferredStandardBodyHasNoCollisions) {
                     TapDrawing drawing;
                     try {
                         drawing = tapDrawing(design.sheet, design.state, ',', "17.12.2026");
-                    } catch (const calc::Refusal&) {
+                    } catch (const base::Refusal&) {
                         return;
                     }
                     ++drawn;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "designs.h"
 #include "drawing/drawnnumber.h"
 #include "drawing/manufacturing.h"
@@ -320,7 +320,7 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
                 std::optional<TapDrawing> drawing;
                 try {
                     drawing = tapDrawing(design.sheet, design.state, ',', kDate);
-                } catch (const calc::Refusal&) {
+                } catch (const base::Refusal&) {
                     continue;
                 }
                 ++drawn;

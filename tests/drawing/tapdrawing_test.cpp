@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/errors.h"
-#include "calc/refusal.h"
 #include "designs.h"
 #include "drawing/drawnnumber.h"
 #include "drawing/requirements.h"
@@ -342,7 +342,7 @@ TEST(HandFilledFields, TheStandardBodyAndTheChainGiveTheSizesNobodyTyped) {
 std::string refusal(const Design& design) {
     try {
         tapDrawing(design.sheet, design.state, ',', kDate);
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         return e.what();
     }
     return "";

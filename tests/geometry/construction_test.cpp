@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/calculation.h"
-#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 #include "tests/support/workedexamples.h"
 
@@ -33,7 +33,7 @@ Design calculated(const testsupport::FieldTexts& inputs) {
 std::string refusalFor(const Design& design) {
     try {
         tapGeometry(design.sheet, design.state, ',');
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         return e.what();
     }
     return "";

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/refusal.h"
 #include "calc/calculation.h"
-#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 
 namespace veldrin::geometry {
@@ -26,7 +26,7 @@ std::string refusalFor(const Inputs& inputs) {
     calc::calculate(sheet, state, ',');
     try {
         tapGeometry(sheet, state, ',');
-    } catch (const calc::Refusal& e) {
+    } catch (const base::Refusal& e) {
         return e.what();
     }
     return "";

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <string>
 
-#include "calc/refusal.h"
+#include "base/refusal.h"
 #include "geometry/leadsection.h"
 #include "tests/geometry/seriesdesigns.h"
 
@@ -32,7 +32,7 @@ TEST(EverySeriesShape, RelievesTheLeadsTeethByKpOverAPitchAtTheSheetsAlfa) {
         TapGeometry g;
         try {
             g = tapGeometry(design.sheet, design.state, ',');
-        } catch (const calc::Refusal&) {
+        } catch (const base::Refusal&) {
             return;
         }
         if (g.relief.leadDrop <= 0) return;

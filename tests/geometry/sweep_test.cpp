@@ -11,8 +11,8 @@
 #include <numbers>
 #include <string>
 
+#include "base/refusal.h"
 #include "calc/numbertext.h"
-#include "calc/refusal.h"
 #include "geometry/tapgeometry.h"
 #include "tests/geometry/seriesdesigns.h"
 
@@ -112,7 +112,7 @@ TEST(EverySeriesDesign, KeepsTheModelsInvariants) {
         TapGeometry g;
         try {
             g = tapGeometry(design.sheet, design.state, ',');
-        } catch (const calc::Refusal& e) {
+        } catch (const base::Refusal& e) {
             EXPECT_TRUE(isAKnownRefusal(e.what())) << design.name << ": " << e.what();
             // Counted by the kind of reason, its numbers left out.
             std::string kind = e.what();

@@ -24,6 +24,8 @@ plant() {
   echo "$include" >>"$work/tree/$file"
   expected+=("$file:$(wc -l <"$work/tree/$file"): $arrow")
 }
+# The base lies below every layer, the sheet included.
+plant base/refusal.h '#include "sheet/field.h"' 'base -> sheet (sheet/field.h)'
 plant calc/arithmetic.h '#include "report/reportlines.h"' 'calc -> report (report/reportlines.h)'
 plant cli/commandline.cpp '#include "ui/tform1.h"' 'cli -> ui (ui/tform1.h)'
 plant fuzz/sheet_fuzz.cpp '#include "qt/fonts.h"' 'fuzz -> qt (qt/fonts.h)'

@@ -11,11 +11,11 @@
 
 #include <stdexcept>
 
-namespace veldrin::calc {
+namespace veldrin::base {
 
 class Refusal : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace veldrin::calc
+}  // namespace veldrin::base
