@@ -13,11 +13,14 @@
 
 #include "qt/fonts.h"
 #include "sheet/field.h"
+#include "sheet/fieldlabels.h"
 #include "ui/geometry.h"
 
 namespace veldrin::ui::form1 {
 
+using sheet::captionOf;
 using sheet::Field;
+using sheet::secondLineOf;
 
 enum class Cursor : std::uint8_t { Default, Arrow, HandPoint };
 
@@ -82,6 +85,8 @@ inline constexpr std::array kTabSheets{
 // drawn with; only its place and height are stored.
 inline constexpr int kLabelHeight = 16;
 
+// A field's label takes its caption from the sheet's one table of labels
+// (sheet/fieldlabels.h); only a label that names no field ("или") has its own here.
 struct LabelPlace {
     std::string_view name;  // empty: no label
     std::string_view caption;
@@ -104,104 +109,104 @@ struct Row {
 };
 
 // CheckBox1 carries its own caption, which ends in a blank.
-inline constexpr std::string_view kCheckBox1Caption = "Шахматное расп. калибр. зубьев ";
+inline constexpr std::string_view kCheckBox1Caption = captionOf(Field::CheckBox1);
 
 inline constexpr Row kGroupBox1Rows[] = {
-    {{"Label1", "Тип", 88, 24}, {}, {Field::ComboBox1, {128, 16, 153, 24}, 0}},
-    {{"Label2", "Материал реж. части", 16, 48}, {}, {Field::ComboBox2, {184, 40, 97, 24}, 2}},
-    {{"Label3", "Материал хвостовика", 8, 72}, {}, {Field::ComboBox7, {184, 64, 97, 24}, 3}},
-    {{"Label4", "Класс точности", 56, 96}, {}, {Field::Edit1, {184, 88, 57, 24}, 1}},
-    {{"Label43", "Комплект, шт/тип", 8, 120}, {}, {Field::ComboBox8, {144, 112, 137, 24}, 4}},
-    {{"Label33", "Струж. канавка", 8, 144}, {}, {Field::ComboBox9, {144, 136, 137, 24}, 5}},
+    {{"Label1", captionOf(Field::ComboBox1), 88, 24}, {}, {Field::ComboBox1, {128, 16, 153, 24}, 0}},
+    {{"Label2", captionOf(Field::ComboBox2), 16, 48}, {}, {Field::ComboBox2, {184, 40, 97, 24}, 2}},
+    {{"Label3", captionOf(Field::ComboBox7), 8, 72}, {}, {Field::ComboBox7, {184, 64, 97, 24}, 3}},
+    {{"Label4", captionOf(Field::Edit1), 56, 96}, {}, {Field::Edit1, {184, 88, 57, 24}, 1}},
+    {{"Label43", captionOf(Field::ComboBox8), 8, 120}, {}, {Field::ComboBox8, {144, 112, 137, 24}, 4}},
+    {{"Label33", captionOf(Field::ComboBox9), 8, 144}, {}, {Field::ComboBox9, {144, 136, 137, 24}, 5}},
 };
 inline constexpr Row kGroupBox2Rows[] = {
-    {{"Label5", "Наружный диаметр  D, мм", 16, 24}, {}, {Field::Edit2, {216, 16, 57, 24}, 0}},
-    {{"Label6", "Шаг  Р, мм", 128, 48}, {}, {Field::ComboBox3, {216, 40, 57, 24}, 2}},
-    {{"Label7", "Степень точности", 16, 72}, {}, {Field::ComboBox4, {160, 64, 113, 24}, 1}},
-    {{"Label11", "Отверстие", 72, 96}, {}, {Field::ComboBox5, {160, 88, 113, 24}, 3}},
+    {{"Label5", captionOf(Field::Edit2), 16, 24}, {}, {Field::Edit2, {216, 16, 57, 24}, 0}},
+    {{"Label6", captionOf(Field::ComboBox3), 128, 48}, {}, {Field::ComboBox3, {216, 40, 57, 24}, 2}},
+    {{"Label7", captionOf(Field::ComboBox4), 16, 72}, {}, {Field::ComboBox4, {160, 64, 113, 24}, 1}},
+    {{"Label11", captionOf(Field::ComboBox5), 72, 96}, {}, {Field::ComboBox5, {160, 88, 113, 24}, 3}},
 };
 inline constexpr Row kGroupBox3Rows[] = {
-    {{"Label8", "Материал", 16, 24}, {}, {Field::ComboBox6, {96, 16, 185, 24}, 0}},
-    {{"Label9", "Предел прочности Sв, МПа", 16, 48}, {}, {Field::Edit3, {232, 40, 49, 24}, 1}},
-    {{"Label12", "Минимальная толщина", 16, 72},
-     {"Label13", "среза материала azmin, мм", 16, 88},
+    {{"Label8", captionOf(Field::ComboBox6), 16, 24}, {}, {Field::ComboBox6, {96, 16, 185, 24}, 0}},
+    {{"Label9", captionOf(Field::Edit3), 16, 48}, {}, {Field::Edit3, {232, 40, 49, 24}, 1}},
+    {{"Label12", captionOf(Field::Edit4), 16, 72},
+     {"Label13", secondLineOf(Field::Edit4), 16, 88},
      {Field::Edit4, {232, 72, 49, 24}, 2}},
 };
 inline constexpr Row kGroupBox5Rows[] = {
-    {{"Label32", "Длина L, мм", 8, 24}, {}, {Field::Edit14, {216, 16, 65, 24}, 0}},
-    {{"Label31", "Длина реж. части Lр, мм", 8, 49}, {}, {Field::Edit15, {216, 40, 65, 24}, 1}},
-    {{"Label27", "Длина забор. конуса L1, мм", 8, 73}, {}, {Field::Edit17, {216, 64, 65, 24}, 2}},
-    {{"Label28", "Угол забор. конуса fi, град", 8, 96}, {}, {Field::Edit18, {216, 88, 65, 24}, 3}},
-    {{"Label29", "Длина калибр. части Lk, мм", 8, 121}, {}, {Field::Edit19, {216, 112, 65, 24}, 4}},
-    {{"Label34", "Обр. конусн. калибр. ч.", 8, 145}, {}, {Field::Edit20, {184, 136, 97, 24}, 5}},
-    {{"Label23", "Торцевой диаметр dт, мм", 8, 168}, {}, {Field::Edit21, {216, 160, 65, 24}, 6}},
+    {{"Label32", captionOf(Field::Edit14), 8, 24}, {}, {Field::Edit14, {216, 16, 65, 24}, 0}},
+    {{"Label31", captionOf(Field::Edit15), 8, 49}, {}, {Field::Edit15, {216, 40, 65, 24}, 1}},
+    {{"Label27", captionOf(Field::Edit17), 8, 73}, {}, {Field::Edit17, {216, 64, 65, 24}, 2}},
+    {{"Label28", captionOf(Field::Edit18), 8, 96}, {}, {Field::Edit18, {216, 88, 65, 24}, 3}},
+    {{"Label29", captionOf(Field::Edit19), 8, 121}, {}, {Field::Edit19, {216, 112, 65, 24}, 4}},
+    {{"Label34", captionOf(Field::Edit20), 8, 145}, {}, {Field::Edit20, {184, 136, 97, 24}, 5}},
+    {{"Label23", captionOf(Field::Edit21), 8, 168}, {}, {Field::Edit21, {216, 160, 65, 24}, 6}},
 };
 inline constexpr Row kGroupBox8Rows[] = {
-    {{"Label10", "Наклон реж. кромки Л=5..6 град", 8, 24},
-     {"Label46", "(для сквозных отверстий)", 8, 40},
+    {{"Label10", captionOf(Field::Edit32), 8, 24},
+     {"Label46", secondLineOf(Field::Edit32), 8, 40},
      {Field::Edit32, {8, 56, 105, 24}, 0}},
     {{"Label45", "или", 128, 64}, {}, {}},
-    {{"Label44", "Винтовые канавки w=10..35 град", 8, 88},
-     {"Label47", "(для глухих и сквозных отв.)", 8, 104},
+    {{"Label44", captionOf(Field::Edit33), 8, 88},
+     {"Label47", secondLineOf(Field::Edit33), 8, 104},
      {Field::Edit33, {8, 120, 105, 24}, 1}},
 };
 inline constexpr Row kGroupBox6Rows[] = {
-    {{"Label25", "Число перьев z", 8, 25}, {}, {Field::Edit22, {160, 16, 65, 24}, 0}},
-    {{"Label26", "Ширина пера F, мм", 8, 49}, {}, {Field::Edit23, {160, 40, 65, 24}, 1}},
-    {{"Label24", "Диаметр сердц. dсер, мм", 8, 73}, {}, {Field::Edit26, {224, 64, 65, 24}, 2}},
-    {{"Label36", "Передний угол gamma, град", 8, 96}, {}, {Field::Edit27, {224, 88, 65, 24}, 3}},
-    {{"Label37", "Задний угол alfa, град", 8, 120}, {}, {Field::Edit28, {224, 112, 65, 24}, 4}},
-    {{"Label38", "Радиус у основания R, мм", 8, 144}, {}, {Field::Edit30, {224, 136, 65, 24}, 7}},
-    {{"Label39", "Радиус по спинке r, мм", 8, 168},
-     {"Label40", "(для 2х-радиусн. профиля)", 8, 184},
+    {{"Label25", captionOf(Field::Edit22), 8, 25}, {}, {Field::Edit22, {160, 16, 65, 24}, 0}},
+    {{"Label26", captionOf(Field::Edit23), 8, 49}, {}, {Field::Edit23, {160, 40, 65, 24}, 1}},
+    {{"Label24", captionOf(Field::Edit26), 8, 73}, {}, {Field::Edit26, {224, 64, 65, 24}, 2}},
+    {{"Label36", captionOf(Field::Edit27), 8, 96}, {}, {Field::Edit27, {224, 88, 65, 24}, 3}},
+    {{"Label37", captionOf(Field::Edit28), 8, 120}, {}, {Field::Edit28, {224, 112, 65, 24}, 4}},
+    {{"Label38", captionOf(Field::Edit30), 8, 144}, {}, {Field::Edit30, {224, 136, 65, 24}, 7}},
+    {{"Label39", captionOf(Field::Edit31), 8, 168},
+     {"Label40", secondLineOf(Field::Edit31), 8, 184},
      {Field::Edit31, {208, 176, 81, 24}, 8}},
-    {{"Label35", "Угол нераб. кромки ny, град", 8, 208},
-     {"Label48", "(рекоменд. 80<ny<85)", 8, 224},
+    {{"Label35", captionOf(Field::Edit29), 8, 208},
+     {"Label48", secondLineOf(Field::Edit29), 8, 224},
      {Field::Edit29, {224, 216, 65, 24}, 5}},
     {{}, {}, {Field::CheckBox1, {8, 248, 273, 17}, 6}},
 };
 inline constexpr Row kGroupBox7Rows[] = {
-    {{"Label30", "Реж. части Kр, мм", 8, 25},
-     {"Label41", "(по арх. спирали)", 8, 40},
+    {{"Label30", captionOf(Field::Edit24), 8, 25},
+     {"Label41", secondLineOf(Field::Edit24), 8, 40},
      {Field::Edit24, {176, 25, 73, 24}, 0}},
-    {{"Label42", "Калибр. части Кк, мм", 8, 64}, {}, {Field::Edit16, {176, 57, 73, 24}, 2}},
+    {{"Label42", captionOf(Field::Edit16), 8, 64}, {}, {Field::Edit16, {176, 57, 73, 24}, 2}},
     {{}, {}, {Field::Edit25, {8, 81, 169, 24}, 1}},
 };
 inline constexpr Row kGroupBox4Rows[] = {
-    {{"Label15", "Длина Lx, мм", 8, 24}, {}, {Field::Edit5, {192, 16, 65, 24}, 0}},
-    {{"Label14", "Диаметр dx, мм", 8, 48}, {}, {Field::Edit6, {192, 40, 65, 24}, 1}},
-    {{"Label18", "Длина квадрата H, мм", 8, 72}, {}, {Field::Edit10, {192, 64, 65, 24}, 2}},
-    {{"Label19", "Сторона квадрата A, мм", 8, 96}, {}, {Field::Edit11, {192, 88, 65, 24}, 3}},
+    {{"Label15", captionOf(Field::Edit5), 8, 24}, {}, {Field::Edit5, {192, 16, 65, 24}, 0}},
+    {{"Label14", captionOf(Field::Edit6), 8, 48}, {}, {Field::Edit6, {192, 40, 65, 24}, 1}},
+    {{"Label18", captionOf(Field::Edit10), 8, 72}, {}, {Field::Edit10, {192, 64, 65, 24}, 2}},
+    {{"Label19", captionOf(Field::Edit11), 8, 96}, {}, {Field::Edit11, {192, 88, 65, 24}, 3}},
 };
 inline constexpr Row kGroupBox13Rows[] = {
-    {{"Label17", "Диаметр dш, мм", 8, 24}, {}, {Field::Edit7, {192, 16, 65, 24}, 2}},
-    {{"Label16", "Радиус Rш, мм", 8, 49}, {}, {Field::Edit8, {192, 41, 65, 24}, 1}},
-    {{"Label20", "Расст. до шейки Lш, мм", 8, 73}, {}, {Field::Edit9, {192, 65, 65, 24}, 0}},
+    {{"Label17", captionOf(Field::Edit7), 8, 24}, {}, {Field::Edit7, {192, 16, 65, 24}, 2}},
+    {{"Label16", captionOf(Field::Edit8), 8, 49}, {}, {Field::Edit8, {192, 41, 65, 24}, 1}},
+    {{"Label20", captionOf(Field::Edit9), 8, 73}, {}, {Field::Edit9, {192, 65, 65, 24}, 0}},
 };
 inline constexpr Row kGroupBox12Rows[] = {
-    {{"Label21", "Длина Lв, мм", 8, 25}, {}, {Field::Edit12, {128, 17, 65, 24}, 0}},
-    {{"Label22", "Диаметр dв, мм", 8, 49}, {}, {Field::Edit13, {128, 41, 65, 24}, 1}},
+    {{"Label21", captionOf(Field::Edit12), 8, 25}, {}, {Field::Edit12, {128, 17, 65, 24}, 0}},
+    {{"Label22", captionOf(Field::Edit13), 8, 49}, {}, {Field::Edit13, {128, 41, 65, 24}, 1}},
 };
 inline constexpr Row kGroupBox10Rows[] = {
-    {{"Label49", "Наружный d, мм", 32, 24}, {}, {Field::Edit34, {208, 16, 65, 24}, 0}},
-    {{"Label53", "Верхнее отклон. esd, мм", 8, 48}, {}, {Field::Edit35, {208, 40, 65, 24}, 1}},
-    {{"Label52", "Нижнее отклон. eid, мм", 8, 72}, {}, {Field::Edit36, {208, 64, 65, 24}, 2}},
-    {{"Label51", "Средний d2, мм", 32, 96}, {}, {Field::Edit37, {208, 88, 65, 24}, 3}},
-    {{"Label55", "Верхнее отклон. esd2, мм", 8, 120}, {}, {Field::Edit38, {208, 112, 65, 24}, 4}},
-    {{"Label54", "Нижнее отклон. eid2, мм", 8, 145}, {}, {Field::Edit39, {208, 136, 65, 24}, 5}},
-    {{"Label50", "Внутренний d1, мм", 32, 169}, {}, {Field::Edit40, {208, 160, 65, 24}, 6}},
+    {{"Label49", captionOf(Field::Edit34), 32, 24}, {}, {Field::Edit34, {208, 16, 65, 24}, 0}},
+    {{"Label53", captionOf(Field::Edit35), 8, 48}, {}, {Field::Edit35, {208, 40, 65, 24}, 1}},
+    {{"Label52", captionOf(Field::Edit36), 8, 72}, {}, {Field::Edit36, {208, 64, 65, 24}, 2}},
+    {{"Label51", captionOf(Field::Edit37), 32, 96}, {}, {Field::Edit37, {208, 88, 65, 24}, 3}},
+    {{"Label55", captionOf(Field::Edit38), 8, 120}, {}, {Field::Edit38, {208, 112, 65, 24}, 4}},
+    {{"Label54", captionOf(Field::Edit39), 8, 145}, {}, {Field::Edit39, {208, 136, 65, 24}, 5}},
+    {{"Label50", captionOf(Field::Edit40), 32, 169}, {}, {Field::Edit40, {208, 160, 65, 24}, 6}},
 };
 inline constexpr Row kGroupBox9Rows[] = {
-    {{"Label56", "Шага резьбы TP/2, мм", 8, 25}, {}, {Field::Edit41, {208, 17, 65, 24}, 0}},
-    {{"Label57", "Половины угла", 8, 48},
-     {"Label61", "профиля alfa/2, мин", 8, 64},
+    {{"Label56", captionOf(Field::Edit41), 8, 25}, {}, {Field::Edit41, {208, 17, 65, 24}, 0}},
+    {{"Label57", captionOf(Field::Edit42), 8, 48},
+     {"Label61", secondLineOf(Field::Edit42), 8, 64},
      {Field::Edit42, {208, 49, 65, 24}, 1}},
 };
 inline constexpr Row kGroupBox11Rows[] = {
-    {{"Label58", "Запас на износ по ср.", 8, 16},
-     {"Label59", "диаметру delta2, мм", 8, 32},
+    {{"Label58", captionOf(Field::Edit43), 8, 16},
+     {"Label59", secondLineOf(Field::Edit43), 8, 32},
      {Field::Edit43, {176, 17, 97, 24}, 0}},
-    {{"Label60", "Разбивка б2, мм", 8, 56}, {}, {Field::Edit44, {176, 49, 97, 24}, 1}},
+    {{"Label60", captionOf(Field::Edit44), 8, 56}, {}, {Field::Edit44, {176, 49, 97, 24}, 1}},
 };
 
 // Every group box stands at left 8 on its page and is 297 pixels wide; an empty caption
