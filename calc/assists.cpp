@@ -6,11 +6,11 @@
 
 #include "calc/numbertext.h"
 #include "sheet/choices.h"
+#include "sheet/fields.h"
 
 namespace veldrin::calc {
 namespace {
 
-using sheet::Field;
 namespace choice = sheet::choice;
 
 // The suggested grades are written in Latin letters (P, M, K), unlike the Cyrillic
@@ -33,7 +33,7 @@ constexpr std::string_view kOtherAccuracyClass = "4";
 }  // namespace
 
 void suggestCuttingMaterial(sheet::DesignSheet& sheet, char separator) {
-    const std::string& material = sheet.text(Field::ComboBox6);
+    const std::string& material = sheet.text(fields::workpieceMaterial);
     std::string_view grade = kP6M5;
     if (material == choice::kHardAlloy) {
         grade = kP9K10;
@@ -41,33 +41,33 @@ void suggestCuttingMaterial(sheet::DesignSheet& sheet, char separator) {
         grade = kP6M5K5;
     } else if (material == choice::kAlloySteel) {
         // Compared in extended precision, as read, without rounding to a double first.
-        grade = textToNumber(sheet.text(Field::Edit3), separator) >= 900 ? kP6M5K5 : kP6M5;
+        grade = textToNumber(sheet.text(fields::tensileStrength), separator) >= 900 ? kP6M5K5 : kP6M5;
     }
-    sheet.write(Field::ComboBox2, grade);
+    sheet.write(fields::cuttingMaterial, grade);
 }
 
 void setAccuracyClass(sheet::DesignSheet& sheet) {
-    const std::string& tolerance = sheet.text(Field::ComboBox4);
+    const std::string& tolerance = sheet.text(fields::toleranceField);
     std::string_view accuracyClass = kOtherAccuracyClass;
     for (const AccuracyRow& row : kAccuracyRows)
         if (row.toleranceField == tolerance) {
             accuracyClass = row.accuracyClass;
             break;
         }
-    sheet.write(Field::Edit1, accuracyClass);
+    sheet.write(fields::accuracyClass, accuracyClass);
 }
 
 // Written in two steps: replacing the text puts the caret at the start, so the general
 // range inserted there comes first, and the hint box's caret is left after it, between
 // the general range and the advice for cast iron.
 void showAzminHint(sheet::DesignSheet& sheet) {
-    sheet.write(Field::Memo1, "для чугуна azmin=0,06..0,07 мм");
+    sheet.write(fields::hint, "для чугуна azmin=0,06..0,07 мм");
     sheet.insertAtHintCaret("az=0,02..0,15 мм; для стали azmin=0,02..0,05 мм; ");
 }
 
 void warnNutTap(sheet::DesignSheet& sheet) {
-    if (sheet.text(Field::ComboBox1) == choice::kNutTap)
-        sheet.write(Field::Memo1, "Гаечные метчики только для сквозных отверстий");
+    if (sheet.text(fields::tapType) == choice::kNutTap)
+        sheet.write(fields::hint, "Гаечные метчики только для сквозных отверстий");
 }
 
 }  // namespace veldrin::calc

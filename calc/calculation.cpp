@@ -8,6 +8,7 @@
 #include "calc/numbertext.h"
 #include "calc/ruletables.h"
 #include "sheet/choices.h"
+#include "sheet/fields.h"
 
 namespace veldrin::calc {
 namespace {
@@ -24,15 +25,15 @@ public:
     void run() {
         // Failed until the last step is done, whichever step raises.
         s_.outcome = CalculationOutcome::Failed;
-        sheet_.write(Field::Memo1, "");
+        sheet_.write(fields::hint, "");
         // No step writes ComboBox6, so the reference stays valid.
-        const std::string& material = sheet_.text(Field::ComboBox6);
-        s_.strength = read(Field::Edit3);
+        const std::string& material = sheet_.text(fields::workpieceMaterial);
+        s_.strength = read(fields::tensileStrength);
         const RakeRelief angles = rakeAndRelief(material, s_.strength);
         s_.gamma = storeDouble(angles.gamma);
         s_.alfa = storeDouble(angles.alfa);
-        s_.pitch = read(Field::ComboBox3);
-        s_.nominalDiameter = read(Field::Edit2);
+        s_.pitch = read(fields::pitch);
+        s_.nominalDiameter = read(fields::nominalDiameter);
         computeLands(material);
         computeNeck();
         computeDiameters();
@@ -64,7 +65,7 @@ private:
     void computeNeck() {
         const std::optional<long double> radius = neckRadius(s_.nominalDiameter);
         s_.neckRadius = storeDouble(radius.value_or(0));
-        sheet_.write(Field::Edit8, radius ? text(s_.neckRadius) : "");
+        sheet_.write(fields::neckRadius, radius ? text(s_.neckRadius) : "");
     }
 
     // d1 is not offset by the set type; the nominal D drives it, the offset only d and d2.
@@ -73,7 +74,7 @@ private:
         const long double P = s_.pitch;
         s_.d1 = storeDouble(D - 1.0825L * P);
         s_.d2 = storeDouble(D - 0.6495L * P);
-        const SetOffset offset = setOffset(sheet_.text(Field::ComboBox8));
+        const SetOffset offset = setOffset(sheet_.text(fields::setType));
         s_.d = storeDouble(D - offset.outer * P);
         s_.d2 = storeDouble(s_.d2 - offset.pitch * P);
     }
@@ -87,23 +88,23 @@ private:
     }
 
     void computeFluteProfile() {
-        const FluteProfile profile = fluteProfile(sheet_.text(Field::ComboBox9), s_.z);
+        const FluteProfile profile = fluteProfile(sheet_.text(fields::fluteShape), s_.z);
         s_.ny = storeDouble(profile.ny);
         if (profile.backFactor) {
             s_.backRadius = storeDouble(*profile.backFactor * s_.d);
-            sheet_.write(Field::Edit31, text(s_.backRadius));
+            sheet_.write(fields::backRadius, text(s_.backRadius));
         } else {
-            sheet_.write(Field::Edit31, profile.backText);
+            sheet_.write(fields::backRadius, profile.backText);
         }
     }
 
     void computeLengths() {
-        s_.tapTypeItem = sheet::choice::itemNumber(sheet::choice::kTapTypes, sheet_.text(Field::ComboBox1));
-        s_.setItem = sheet::choice::itemNumber(sheet::choice::kSetTypes, sheet_.text(Field::ComboBox8));
-        const std::string& holeKind = sheet_.text(Field::ComboBox5);
+        s_.tapTypeItem = sheet::choice::itemNumber(sheet::choice::kTapTypes, sheet_.text(fields::tapType));
+        s_.setItem = sheet::choice::itemNumber(sheet::choice::kSetTypes, sheet_.text(fields::setType));
+        const std::string& holeKind = sheet_.text(fields::holeKind);
         s_.calibratingLength = storeDouble(calibratingFactor(holeKind) * s_.pitch);
         s_.leadConeLength = storeDouble(
-            leadConeFactor(holeKind, sheet_.text(Field::ComboBox1), sheet_.text(Field::ComboBox8)) * s_.pitch);
+            leadConeFactor(holeKind, sheet_.text(fields::tapType), sheet_.text(fields::setType)) * s_.pitch);
     }
 
     long double chipThickness() const { return sine(s_.fi) * (static_cast<long double>(s_.pitch) / s_.z); }
@@ -115,7 +116,7 @@ private:
         const long double L1 = s_.leadConeLength;
         s_.fi = storeDouble(arcTangent(divide(s_.d - static_cast<long double>(s_.endDiameter), 2 * L1)));
         s_.az = storeDouble(chipThickness());
-        s_.azmin = read(Field::Edit4);
+        s_.azmin = read(fields::minimumChipThickness);
         s_.passes = 0;
         double largestAz = s_.az;
         while (s_.az < s_.azmin) {
@@ -144,30 +145,30 @@ private:
         s_.relief = storeDouble(tangent(radians(s_.alfa)) * kPi * d / s_.z);
         s_.relief = storeDouble(roundToStep(s_.relief, 2));
         s_.alfa = storeDouble(degrees(arcTangent(divide(s_.z * static_cast<long double>(s_.relief), kPi * d))));
-        sheet_.write(Field::Edit24, text(s_.relief));
-        sheet_.write(Field::Edit16, s_.d >= 10 ? "0,01..0,02" : "");
-        if (s_.d < 10) sheet_.write(Field::Edit25, "");
-        else if (sheet_.text(Field::ComboBox1) == sheet::choice::kNutTap)
-            sheet_.write(Field::Edit25, "на 2/3 ширину зуба");
-        else sheet_.write(Field::Edit25, "на всю ширину зуба");
+        sheet_.write(fields::leadRelief, text(s_.relief));
+        sheet_.write(fields::calibratingRelief, s_.d >= 10 ? "0,01..0,02" : "");
+        if (s_.d < 10) sheet_.write(fields::calibratingReliefExtent, "");
+        else if (sheet_.text(fields::tapType) == sheet::choice::kNutTap)
+            sheet_.write(fields::calibratingReliefExtent, "на 2/3 ширину зуба");
+        else sheet_.write(fields::calibratingReliefExtent, "на всю ширину зуба");
     }
 
     void writeResults() {
-        sheet_.write(Field::Edit15, text(static_cast<long double>(s_.leadConeLength) + s_.calibratingLength));
-        sheet_.write(Field::Edit17, text(s_.leadConeLength));
-        sheet_.write(Field::Edit18, hundredths(degrees(s_.fi)));
-        sheet_.write(Field::Edit19, text(s_.calibratingLength));
-        sheet_.write(Field::Edit21, hundredths(s_.endDiameter));
-        sheet_.write(Field::Edit22, text(s_.z));
-        sheet_.write(Field::Edit23, text(s_.landWidth));
-        sheet_.write(Field::Edit26, text(s_.coreDiameter));
-        sheet_.write(Field::Edit27, text(s_.gamma));
-        sheet_.write(Field::Edit28, hundredths(s_.alfa));
-        sheet_.write(Field::Edit30, hundredths(s_.baseRadius));
-        sheet_.write(Field::Edit29, "до " + text(s_.ny));
-        sheet_.write(Field::Edit34, text(s_.d));
-        sheet_.write(Field::Edit37, text(s_.d2));
-        sheet_.write(Field::Edit40, text(s_.d1));
+        sheet_.write(fields::cuttingLength, text(static_cast<long double>(s_.leadConeLength) + s_.calibratingLength));
+        sheet_.write(fields::leadConeLength, text(s_.leadConeLength));
+        sheet_.write(fields::leadConeAngle, hundredths(degrees(s_.fi)));
+        sheet_.write(fields::calibratingLength, text(s_.calibratingLength));
+        sheet_.write(fields::endDiameter, hundredths(s_.endDiameter));
+        sheet_.write(fields::landCount, text(s_.z));
+        sheet_.write(fields::landWidth, text(s_.landWidth));
+        sheet_.write(fields::coreDiameter, text(s_.coreDiameter));
+        sheet_.write(fields::rakeAngle, text(s_.gamma));
+        sheet_.write(fields::clearanceAngle, hundredths(s_.alfa));
+        sheet_.write(fields::baseRadius, hundredths(s_.baseRadius));
+        sheet_.write(fields::heelAngle, "до " + text(s_.ny));
+        sheet_.write(fields::majorDiameter, text(s_.d));
+        sheet_.write(fields::pitchDiameter, text(s_.d2));
+        sheet_.write(fields::minorDiameter, text(s_.d1));
     }
 
     sheet::DesignSheet& sheet_;

@@ -16,6 +16,7 @@
 #include "drawing/nodrawing.h"
 #include "report/reportlines.h"
 #include "sheet/designsheet.h"
+#include "sheet/fields.h"
 
 namespace veldrin::cli {
 namespace {
@@ -48,7 +49,7 @@ struct StepRunner {
     std::optional<double> allowedShear{};  // the designer's [τ] for the cutting steps, MPa
 
     bool operator()(const Assignment& a) {
-        if (a.field == sheet::Field::CheckBox1) sheet.acceptUserCheck(a.text == "1");
+        if (a.field == fields::staggeredTeeth) sheet.acceptUserCheck(a.text == "1");
         else sheet.acceptUserText(a.field, a.text);
         return true;
     }

@@ -9,6 +9,7 @@
 #include "calc/errors.h"
 #include "calc/handlers.h"
 #include "calc/numbertext.h"
+#include "sheet/fields.h"
 #include "standards/designstandards.h"
 #include "standards/metricseries.h"
 
@@ -20,9 +21,27 @@ using sheet::Field;
 // The fields "Расчет" writes, in the order it writes them (the hint box, which it only
 // empties, left out).
 constexpr std::array kResultFields{
-    Field::Edit8,  Field::Edit31, Field::Edit24, Field::Edit16, Field::Edit25, Field::Edit15, Field::Edit17,
-    Field::Edit18, Field::Edit19, Field::Edit21, Field::Edit22, Field::Edit23, Field::Edit26, Field::Edit27,
-    Field::Edit28, Field::Edit30, Field::Edit29, Field::Edit34, Field::Edit37, Field::Edit40, Field::CheckBox1,
+    fields::neckRadius,
+    fields::backRadius,
+    fields::leadRelief,
+    fields::calibratingRelief,
+    fields::calibratingReliefExtent,
+    fields::cuttingLength,
+    fields::leadConeLength,
+    fields::leadConeAngle,
+    fields::calibratingLength,
+    fields::endDiameter,
+    fields::landCount,
+    fields::landWidth,
+    fields::coreDiameter,
+    fields::rakeAngle,
+    fields::clearanceAngle,
+    fields::baseRadius,
+    fields::heelAngle,
+    fields::majorDiameter,
+    fields::pitchDiameter,
+    fields::minorDiameter,
+    fields::staggeredTeeth,
 };
 
 std::string csvField(const std::string& text) {
@@ -52,8 +71,8 @@ void printSizeSeries(const sheet::DesignSheet& sheet, const calc::CalculationSta
         sheet::DesignSheet design = sheet;
         calc::CalculationState designState = state;
         design.setWriteObserver({});
-        design.acceptUserText(Field::Edit2, calc::numberToText(size.diameter, separator));
-        design.acceptUserText(Field::ComboBox3, calc::numberToText(size.pitch, separator));
+        design.acceptUserText(fields::nominalDiameter, calc::numberToText(size.diameter, separator));
+        design.acceptUserText(fields::pitch, calc::numberToText(size.pitch, separator));
         std::string error;
         try {
             calc::runHandler(calc::Handler::Button1Click, design, designState, separator);
@@ -70,9 +89,9 @@ void printSizeSeries(const sheet::DesignSheet& sheet, const calc::CalculationSta
             printRow(header, csv, out);
             headerPrinted = true;
         }
-        std::vector<std::string> row{design.text(Field::Edit2), design.text(Field::ComboBox3)};
+        std::vector<std::string> row{design.text(fields::nominalDiameter), design.text(fields::pitch)};
         for (Field f : kResultFields)
-            row.push_back(f == Field::CheckBox1 ? (design.checked() ? "1" : "0") : design.text(f));
+            row.push_back(f == fields::staggeredTeeth ? (design.checked() ? "1" : "0") : design.text(f));
         for (const auto& pair : pairs) row.push_back(pair.second);
         row.push_back(error);
         printRow(row, csv, out);

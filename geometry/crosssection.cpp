@@ -18,11 +18,10 @@
 #include "calc/numbertext.h"
 #include "geometry/planevectors.h"
 #include "geometry/tapgeometry.h"
+#include "sheet/fields.h"
 
 namespace veldrin::geometry {
 namespace {
-
-using sheet::Field;
 
 // Relative slack for the checks that the section stays between the core and d.
 constexpr double kSlack = 1e-9;
@@ -41,9 +40,9 @@ public:
         for (int k = 0; k < t_.z; ++k) addFlute(firstEdgeDegrees + k * pitch());
         for (const Curve& c : section_.outline) {
             if (farthestFromOrigin(c) > rho() * (1 + kSlack))
-                fail("выходит за наружный диаметр d = " + t_.textOf(Field::Edit34) + " мм");
+                fail("выходит за наружный диаметр d = " + t_.textOf(fields::majorDiameter) + " мм");
             if (nearestToOrigin(c) < section_.coreRadius * (1 - kSlack))
-                fail("врезается в сердцевину dсер = " + t_.textOf(Field::Edit26) + " мм");
+                fail("врезается в сердцевину dсер = " + t_.textOf(fields::coreDiameter) + " мм");
         }
         return section_;
     }
@@ -57,10 +56,10 @@ private:
     }
 
     [[noreturn]] void fail(const std::string& why) const {
-        std::string flute = "R = " + t_.textOf(Field::Edit30) + " мм";
-        if (t_.backRadius) flute += " и r = " + t_.textOf(Field::Edit31) + " мм";
+        std::string flute = "R = " + t_.textOf(fields::baseRadius) + " мм";
+        if (t_.backRadius) flute += " и r = " + t_.textOf(fields::backRadius) + " мм";
         throw base::Refusal("Метчик не строится: канавка с " + flute + " между перьями шириной F = " +
-                            t_.textOf(Field::Edit23) + " мм (z = " + t_.textOf(Field::Edit22) + ") " + why);
+                            t_.textOf(fields::landWidth) + " мм (z = " + t_.textOf(fields::landCount) + ") " + why);
     }
 
     void addFlute(double edgeDegrees) {
@@ -79,7 +78,7 @@ private:
         const Point start = plus(f.edge, times(intoFlute, R));
         const double b = dot(start, face);
         const double disc = b * b - (dot(start, start) - (core + R) * (core + R));
-        if (disc < 0) fail("не достает до сердцевины dсер = " + t_.textOf(Field::Edit26) + " мм");
+        if (disc < 0) fail("не достает до сердцевины dсер = " + t_.textOf(fields::coreDiameter) + " мм");
         const double s = -b - std::sqrt(disc);
         if (s <= 0) fail("не помещается под передней гранью");
         f.faceEnd = plus(f.edge, times(face, s));
@@ -91,7 +90,7 @@ private:
         Arc base = baseArc(f);
         if (!reachesBottom(base, f)) {
             if (t_.backRadius)
-                fail("не касается сердцевины dсер = " + t_.textOf(Field::Edit26) +
+                fail("не касается сердцевины dсер = " + t_.textOf(fields::coreDiameter) +
                      " мм: спинка r отходит от R раньше дна");
             back = backAlongCore(f);
             base = baseArc(f);
@@ -183,7 +182,7 @@ private:
             if (farthestFromOrigin(arc) > rho() * (1 + kSlack)) continue;
             if (!best || arc.sweepDegrees < best->sweepDegrees) best = arc;
         }
-        if (!best) fail("выходит за наружный диаметр d = " + t_.textOf(Field::Edit34) + " мм");
+        if (!best) fail("выходит за наружный диаметр d = " + t_.textOf(fields::majorDiameter) + " мм");
         f.backCentre = best->centre;
         f.backStart = startOf(*best);
         return *best;

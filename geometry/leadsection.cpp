@@ -8,6 +8,7 @@
 
 #include "base/refusal.h"
 #include "geometry/planevectors.h"
+#include "sheet/fields.h"
 
 namespace veldrin::geometry {
 namespace {
@@ -71,7 +72,7 @@ LeadSection leadSection(const TapSizes& sizes, const Relief& relief, double firs
         for (std::size_t i = flute.size() - 2; i >= 1 && met == flute.size(); --i)
             if (aboveCrest(startOf(flute[i])) < 0) met = i;
         if (met == flute.size())
-            throw base::Refusal("Метчик не строится: затылование Kр = " + sizes.textOf(sheet::Field::Edit24) +
+            throw base::Refusal("Метчик не строится: затылование Kр = " + sizes.textOf(fields::leadRelief) +
                                 " мм не сходится с канавкой за зубом");
         double below = 0, above = 1;
         for (int n = 0; n < kBisections; ++n) {

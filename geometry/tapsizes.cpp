@@ -10,6 +10,7 @@
 #include "base/refusal.h"
 #include "calc/numbertext.h"
 #include "geometry/standardbody.h"
+#include "sheet/fields.h"
 
 namespace veldrin::geometry {
 namespace {
@@ -20,25 +21,6 @@ using sheet::Field;
 constexpr double kLargestSize = 10000;
 // A calculated size below a micrometre is no size a drawing, rounded to hundredths, shows.
 constexpr double kSmallestSize = 0.001;
-
-struct FieldLabel {
-    Field field;
-    std::string_view label;
-};
-
-// The labels of the hand-filled sizes as the window shows them.
-inline constexpr FieldLabel kLabels[] = {
-    {Field::Edit5, "Длина Lx, мм"},
-    {Field::Edit6, "Диаметр dx, мм"},
-    {Field::Edit7, "Диаметр dш, мм"},
-    {Field::Edit8, "Радиус Rш, мм"},
-    {Field::Edit9, "Расст. до шейки Lш, мм"},
-    {Field::Edit10, "Длина квадрата H, мм"},
-    {Field::Edit11, "Сторона квадрата A, мм"},
-    {Field::Edit12, "Длина Lв, мм"},
-    {Field::Edit13, "Диаметр dв, мм"},
-    {Field::Edit14, "Длина L, мм"},
-};
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -148,13 +130,13 @@ void readCalculation(TapSizes& t, const sheet::DesignSheet& sheet, const calc::C
     // "Расчет" writes r to `Edit31` as a number only for a two-radius flute that has one
     // (a word or nothing otherwise), so the field tells the profile the last calculation
     // took, whatever the flute's list shows since.
-    if (const std::optional<long double> r = numberIn(sheet.text(Field::Edit31))) {
+    if (const std::optional<long double> r = numberIn(sheet.text(fields::backRadius))) {
         t.profile = FluteProfile::TwoRadius;
         t.backRadius = static_cast<double>(*r);
     }
-    t.calibratingRelief = rangeIn(sheet.text(Field::Edit16));
-    t.calibratingReliefExtent = sheet.text(Field::Edit25);
-    t.backTaper = rangeIn(sheet.text(Field::Edit20));
+    t.calibratingRelief = rangeIn(sheet.text(fields::calibratingRelief));
+    t.calibratingReliefExtent = sheet.text(fields::calibratingReliefExtent);
+    t.backTaper = rangeIn(sheet.text(fields::backTaper));
 }
 
 void checkCalculation(const TapSizes& t) {
@@ -162,29 +144,29 @@ void checkCalculation(const TapSizes& t) {
     // The state of a file may hold what no "Расчет" leaves: a size so small or so large
     // that the thread's turns (Lр / P) or the picture's coordinates are no longer numbers.
     const auto drawable = [](double size) { return size >= kSmallestSize && size <= kLargestSize; };
-    require(drawable(t.nominalDiameter), "D", text(Field::Edit2), "D от 1 мкм до 10 м");
-    require(drawable(t.pitch), "P", text(Field::ComboBox3), "P от 1 мкм до 10 м");
-    require(drawable(t.d), "d", text(Field::Edit34), "d от 1 мкм до 10 м");
-    require(drawable(t.leadConeLength), "L1", text(Field::Edit17), "L1 от 1 мкм до 10 м");
-    require(drawable(t.calibratingLength), "Lk", text(Field::Edit19), "Lk от 1 мкм до 10 м");
-    require(drawable(t.landWidth), "F", text(Field::Edit23), "F от 1 мкм до 10 м");
-    require(t.d2 > t.d1 && t.d2 < t.d, "d2", text(Field::Edit37), "d1 < d2 < d");
-    require(t.fi > 0 && t.fi < std::numbers::pi / 2, "fi", text(Field::Edit18), "0 < fi < 90°");
-    require(t.d > 0, "d", text(Field::Edit34), "d > 0");
-    require(t.d1 > 0 && t.d1 < t.d, "d1", text(Field::Edit40), "0 < d1 < d");
-    require(t.endDiameter > 0, "dт", text(Field::Edit21), "dт > 0");
+    require(drawable(t.nominalDiameter), "D", text(fields::nominalDiameter), "D от 1 мкм до 10 м");
+    require(drawable(t.pitch), "P", text(fields::pitch), "P от 1 мкм до 10 м");
+    require(drawable(t.d), "d", text(fields::majorDiameter), "d от 1 мкм до 10 м");
+    require(drawable(t.leadConeLength), "L1", text(fields::leadConeLength), "L1 от 1 мкм до 10 м");
+    require(drawable(t.calibratingLength), "Lk", text(fields::calibratingLength), "Lk от 1 мкм до 10 м");
+    require(drawable(t.landWidth), "F", text(fields::landWidth), "F от 1 мкм до 10 м");
+    require(t.d2 > t.d1 && t.d2 < t.d, "d2", text(fields::pitchDiameter), "d1 < d2 < d");
+    require(t.fi > 0 && t.fi < std::numbers::pi / 2, "fi", text(fields::leadConeAngle), "0 < fi < 90°");
+    require(t.d > 0, "d", text(fields::majorDiameter), "d > 0");
+    require(t.d1 > 0 && t.d1 < t.d, "d1", text(fields::minorDiameter), "0 < d1 < d");
+    require(t.endDiameter > 0, "dт", text(fields::endDiameter), "dт > 0");
     // An end a hair wide (1e-300 from a file) is no end: its diameter's two ends meet once
     // the view is moved on the sheet, and the dimension between them has no direction.
-    require(drawable(t.endDiameter), "dт", text(Field::Edit21), "dт от 1 мкм до 10 м");
-    require(t.endDiameter < t.d, "dт", text(Field::Edit21), "dт < d");
-    require(t.leadConeLength > 0, "L1", text(Field::Edit17), "L1 > 0");
-    require(t.calibratingLength > 0, "Lk", text(Field::Edit19), "Lk > 0");
-    require(t.coreDiameter > 0 && t.coreDiameter < t.d, "dсер", text(Field::Edit26), "0 < dсер < d");
-    require(t.landWidth > 0 && t.z * t.landWidth < std::numbers::pi * t.d, "F", text(Field::Edit23),
+    require(drawable(t.endDiameter), "dт", text(fields::endDiameter), "dт от 1 мкм до 10 м");
+    require(t.endDiameter < t.d, "dт", text(fields::endDiameter), "dт < d");
+    require(t.leadConeLength > 0, "L1", text(fields::leadConeLength), "L1 > 0");
+    require(t.calibratingLength > 0, "Lk", text(fields::calibratingLength), "Lk > 0");
+    require(t.coreDiameter > 0 && t.coreDiameter < t.d, "dсер", text(fields::coreDiameter), "0 < dсер < d");
+    require(t.landWidth > 0 && t.z * t.landWidth < std::numbers::pi * t.d, "F", text(fields::landWidth),
             "z перьев шириной F по окружности d");
-    require(t.baseRadius > 0, "R", text(Field::Edit30), "R > 0");
-    require(std::abs(t.gamma) < 45, "gamma", text(Field::Edit27), "|gamma| < 45");
-    if (t.backRadius) require(*t.backRadius > 0, "r", text(Field::Edit31), "r > 0");
+    require(t.baseRadius > 0, "R", text(fields::baseRadius), "R > 0");
+    require(std::abs(t.gamma) < 45, "gamma", text(fields::rakeAngle), "|gamma| < 45");
+    if (t.backRadius) require(*t.backRadius > 0, "r", text(fields::backRadius), "r > 0");
 }
 
 // The closed chain L = Lр + Lx: a length nothing gives follows from the other two, and
@@ -220,12 +202,6 @@ std::vector<Field> TapSizes::missing() const {
         if (!size->known()) out.push_back(size->field);
     std::sort(out.begin(), out.end());
     return out;
-}
-
-std::string labelOf(Field field) {
-    for (const FieldLabel& row : kLabels)
-        if (row.field == field) return std::string(row.label);
-    return std::string(sheet::nameOf(field));
 }
 
 std::optional<ValueRange> rangeIn(const std::string& text) {
@@ -275,14 +251,14 @@ TapSizes tapSizes(const sheet::DesignSheet& sheet, const calc::CalculationState&
         size.fit = std::string(fit);
         t.bodyStandard = standards::shownName(body->standard);
     };
-    t.shankDiameter = reader.read(Field::Edit6, "dx", 0.8 * t.d);
+    t.shankDiameter = reader.read(fields::shankDiameter, "dx", 0.8 * t.d);
     fromBody(t.shankDiameter, &standards::BodyRow::shank, kShankFit);
-    t.squareSide = reader.read(Field::Edit11, "A", 0.8 * t.shankDiameter.value);
+    t.squareSide = reader.read(fields::squareSide, "A", 0.8 * t.shankDiameter.value);
     fromBody(t.squareSide, &standards::BodyRow::square, kSquareFit);
-    t.squareLength = reader.read(Field::Edit10, "H", 0.8 * t.d);
+    t.squareLength = reader.read(fields::squareLength, "H", 0.8 * t.d);
     fromBody(t.squareLength, &standards::BodyRow::squareLength, {});
-    t.shankLength = reader.read(Field::Edit5, "Lx", Lr + 2 * t.d);
-    t.overallLength = reader.read(Field::Edit14, "L", Lr + t.shankLength.value);
+    t.shankLength = reader.read(fields::shankLength, "Lx", Lr + 2 * t.d);
+    t.overallLength = reader.read(fields::overallLength, "L", Lr + t.shankLength.value);
     fromBody(t.overallLength, &standards::BodyRow::overall, kOverallLengthFit);
     closeTheChain(t.overallLength, t.shankLength, Lr);
 
@@ -301,14 +277,14 @@ TapSizes tapSizes(const sheet::DesignSheet& sheet, const calc::CalculationState&
     double shankStart = Lr;
     if (t.d >= 7) {
         t.shoulder = Shoulder::Neck;
-        t.neckDiameter = reader.read(Field::Edit7, "dш", 0.7 * t.shankDiameter.value);
-        t.neckRadius = reader.read(Field::Edit8, "Rш", 0.3 * t.d);
+        t.neckDiameter = reader.read(fields::neckDiameter, "dш", 0.7 * t.shankDiameter.value);
+        t.neckRadius = reader.read(fields::neckRadius, "Rш", 0.3 * t.d);
         const double bottom = t.neckDiameter.value / 2;
         requireField(t.neckDiameter.value < std::min(t.d, t.shankDiameter.value), t.neckDiameter,
                      "шейка должна быть тоньше d = " + shown(t.d, separator) +
                          " мм и dx = " + shown(t.shankDiameter.value, separator) + " мм");
         const double reach = grooveHalfWidth(t.neckRadius.value, bottom, t.d / 2);
-        t.neckDistance = reader.read(Field::Edit9, "Lш", Lr + reach);
+        t.neckDistance = reader.read(fields::neckDistance, "Lш", Lr + reach);
         // The neck's arc may not cut into the thread: its middle lies at least its reach
         // beyond the cutting part.
         requireField(t.neckDistance.value >= Lr + reach * (1 - 1e-12), t.neckDistance,
@@ -316,8 +292,8 @@ TapSizes tapSizes(const sheet::DesignSheet& sheet, const calc::CalculationState&
         shankStart = t.neckDistance.value + grooveHalfWidth(t.neckRadius.value, bottom, t.shankDiameter.value / 2);
     } else if (t.d < 4) {
         t.shoulder = Shoulder::Undercut;
-        t.undercutDiameter = reader.read(Field::Edit13, "dв", 0.85 * t.d1);
-        t.undercutLength = reader.read(Field::Edit12, "Lв", 2 * t.undercutDiameter.value);
+        t.undercutDiameter = reader.read(fields::undercutDiameter, "dв", 0.85 * t.d1);
+        t.undercutLength = reader.read(fields::undercutLength, "Lв", 2 * t.undercutDiameter.value);
         // The sheet's own rule, its default text "2*dv", once dв is a number.
         if (!t.undercutLength.given && t.undercutDiameter.given) t.undercutLength.source = SizeSource::Derived;
         requireField(t.undercutDiameter.value < std::min(t.d, t.shankDiameter.value), t.undercutDiameter,

@@ -18,6 +18,7 @@
 
 #include "calc/calculationstate.h"
 #include "sheet/designsheet.h"
+#include "sheet/fieldlabels.h"
 
 namespace veldrin::geometry {
 
@@ -89,8 +90,10 @@ struct TapSizes {
     std::vector<sheet::Field> missing() const;
 };
 
-// The field's label as the window shows it, such as "Расст. до шейки Lш, мм".
-std::string labelOf(sheet::Field field);
+// The field's label as the window shows it, such as "Расст. до шейки Lш, мм", from the
+// sheet's one table of labels: the refusals below and the drawing's list of what is not
+// filled in name a field by it.
+using sheet::labelOf;
 
 // Reads "a-b:100", "a..b", "a:100" or "a" (a single value is a range of one) with either
 // decimal separator, as the drawing labels it; nothing for any other text.

@@ -6,6 +6,7 @@
 
 #include "calc/numbertext.h"
 #include "sheet/choices.h"
+#include "sheet/fields.h"
 #include "standards/millimetres.h"
 
 namespace veldrin::standards {
@@ -86,7 +87,8 @@ DesignStandards lookUpStandards(const sheet::DesignSheet& sheet, char separator,
     DesignStandards r;
     // Said in the window's own Russian, quoting the text as typed; "Расчет" says the same
     // in its error box's words.
-    for (const auto& [field, value] : {std::pair{Field::Edit2, &r.diameter}, std::pair{Field::ComboBox3, &r.pitch}}) {
+    for (const auto& [field, value] :
+         {std::pair{fields::nominalDiameter, &r.diameter}, std::pair{fields::pitch, &r.pitch}}) {
         const std::optional<long double> typed = calc::tryTextToNumber(sheet.text(field), separator);
         if (!typed) {
             r.error = "D или P не число: «" + sheet.text(field) + "»";
@@ -99,7 +101,7 @@ DesignStandards lookUpStandards(const sheet::DesignSheet& sheet, char separator,
             return r;
         }
     }
-    const std::string& cls = sheet.text(Field::Edit1);
+    const std::string& cls = sheet.text(fields::accuracyClass);
     if (cls != "1" && cls != "2" && cls != "3" && cls != "4") {
         r.error = "Класс точности должен быть 1, 2, 3 или 4, а не «" + cls + "»";
         return r;
@@ -116,7 +118,7 @@ DesignStandards lookUpStandards(const sheet::DesignSheet& sheet, char separator,
     // The tap's limits come from t by ISO 2857's rule, or for a few fine threads from the
     // makers' printed table, which gives class 2 only.
     const bool covered = tapLimits(r.diameter, r.pitch, 2).has_value();
-    r.item = sheet.text(Field::ComboBox4);
+    r.item = sheet.text(fields::toleranceField);
     // A designer who has not chosen the field yet, with the class at its default 4, expects
     // the usual nut field of a class-4 tap: the item of class 4 begins with 6H, the field of
     // the makers' ISO2.
@@ -141,7 +143,7 @@ DesignStandards lookUpStandards(const sheet::DesignSheet& sheet, char separator,
     if (!covered) {
         r.notes.push_back("Резьба " + sizeText(r, separator) + " " +
                           std::string(anyNutLimits ? kNoGradeFive : kNotInTables));
-    } else if (isRoughOrMiddle(sheet.text(Field::ComboBox8))) {
+    } else if (isRoughOrMiddle(sheet.text(fields::setType))) {
         r.notes.emplace_back(kRoughOrMiddle);
     } else {
         if (r.tapClass != 4) r.tap = tapLimits(r.diameter, r.pitch, r.tapClass);
@@ -152,7 +154,7 @@ DesignStandards lookUpStandards(const sheet::DesignSheet& sheet, char separator,
     r.body = body;
     r.bodyRow = tapBody(body, r.diameter, r.pitch);
     // Empty until "Расчет" has run.
-    r.cuttingLength = calc::tryTextToNumber(sheet.text(Field::Edit15), separator);
+    r.cuttingLength = calc::tryTextToNumber(sheet.text(fields::cuttingLength), separator);
     return r;
 }
 
@@ -286,11 +288,11 @@ std::vector<FieldWrite> fieldWrites(const DesignStandards& r, std::string_view n
     const NutFieldLimits* nut = chosenNut(r, nutName);
     if (tolerancesGoToSheet(r, nut)) {
         const TapLimits& t = *tapFor(r, nut);
-        writes.push_back({Field::Edit38, mm(t.esd2, separator)});
-        writes.push_back({Field::Edit39, mm(t.eid2, separator)});
-        if (t.halfAngleMinutes) writes.push_back({Field::Edit42, halfAngleText(t.halfAngleMinutes)});
-        writes.push_back({Field::Edit43, mm(t.esd2 - t.eid2, separator)});
-        writes.push_back({Field::Edit44, mm(nut->limits->d2Max - t.d2Max, separator)});
+        writes.push_back({fields::pitchDiameterUpperDeviation, mm(t.esd2, separator)});
+        writes.push_back({fields::pitchDiameterLowerDeviation, mm(t.eid2, separator)});
+        if (t.halfAngleMinutes) writes.push_back({fields::halfAngleDeviation, halfAngleText(t.halfAngleMinutes)});
+        writes.push_back({fields::wearAllowance, mm(t.esd2 - t.eid2, separator)});
+        writes.push_back({fields::pitchDiameterOversize, mm(nut->limits->d2Max - t.d2Max, separator)});
     }
     for (FieldWrite& w : bodyWrites(r, separator)) writes.push_back(std::move(w));
     return writes;
@@ -299,11 +301,12 @@ std::vector<FieldWrite> fieldWrites(const DesignStandards& r, std::string_view n
 std::vector<FieldWrite> bodyWrites(const DesignStandards& r, char separator) {
     std::vector<FieldWrite> writes;
     if (const std::optional<BodyRow>& b = r.bodyRow) {
-        if (b->overall) writes.push_back({Field::Edit14, mm(*b->overall, separator)});
-        writes.push_back({Field::Edit6, mm(b->shank, separator)});
-        writes.push_back({Field::Edit11, mm(b->square, separator)});
-        if (b->squareLength) writes.push_back({Field::Edit10, mm(*b->squareLength, separator)});
-        if (const std::optional<std::string> lx = shankLength(r, separator)) writes.push_back({Field::Edit5, *lx});
+        if (b->overall) writes.push_back({fields::overallLength, mm(*b->overall, separator)});
+        writes.push_back({fields::shankDiameter, mm(b->shank, separator)});
+        writes.push_back({fields::squareSide, mm(b->square, separator)});
+        if (b->squareLength) writes.push_back({fields::squareLength, mm(*b->squareLength, separator)});
+        if (const std::optional<std::string> lx = shankLength(r, separator))
+            writes.push_back({fields::shankLength, *lx});
     }
     return writes;
 }
