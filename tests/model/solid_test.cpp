@@ -220,8 +220,10 @@ double landMiddle(const TopoDS_Shape& solid, double radius, double z) {
 
 // The pitch diameter d2 measured on the solid at the tooth nearest z, on the middle of a
 // land: the tooth's width along the axis at the radius d2 / 2 of the tip's end, turned
-// into the radius where the tooth is P / 2 wide between its 60° flanks.
-double pitchDiameterAt(const TopoDS_Shape& shape, const geometry::TapGeometry& tap, const SolidPlan& plan, double z) {
+// into the radius where the tooth is P / 2 wide between its 60° flanks. With the z of the
+// tooth's middle.
+std::pair<double, double> pitchDiameterAt(const TopoDS_Shape& shape, const geometry::TapGeometry& tap,
+                                          const SolidPlan& plan, double z) {
     const geometry::TapSizes& t = tap.sizes;
     const double pi = std::numbers::pi;
     const double below = (t.coreDiameter / 2 + t.d1 / 2 - tap.profile.backTaper.drop / 2) / 2;
@@ -246,7 +248,7 @@ double pitchDiameterAt(const TopoDS_Shape& shape, const geometry::TapGeometry& t
         return in;
     };
     const double width = flank(1) - flank(-1);
-    return 2 * (r + (width - t.pitch / 2) / (2 * std::tan(pi / 6)));
+    return {middle, 2 * (r + (width - t.pitch / 2) / (2 * std::tan(pi / 6)))};
 }
 
 // The back taper of the calibrating part holds for d2 as for d: the pitch diameter
@@ -261,11 +263,12 @@ void expectTheBackTaperOnD2(const TopoDS_Shape& shape, const geometry::TapGeomet
     if (plan.relief) near = std::max(near, plan.relief->zEnd + t.pitch);
     const double far = tap.profile.threadEnd - 2 * t.pitch;
     ASSERT_LT(near + t.pitch, far) << "no room on the calibrating part";
-    const double d2Near = pitchDiameterAt(shape, tap, plan, near);
-    const double d2Far = pitchDiameterAt(shape, tap, plan, far);
-    EXPECT_NEAR(d2Near, t.d2 - taper.dropAt(near), 0.002) << "d2 just past the lead";
-    EXPECT_NEAR(d2Far, t.d2 - taper.dropAt(far), 0.002) << "d2 near the thread's end";
-    EXPECT_NEAR(d2Near - d2Far, taper.dropAt(far) - taper.dropAt(near), 0.002) << "the fall of d2";
+    // The solid holds d2 to a tenth of a micrometre; the least fall tested, M3's, is 2 µm.
+    const auto [zNear, d2Near] = pitchDiameterAt(shape, tap, plan, near);
+    const auto [zFar, d2Far] = pitchDiameterAt(shape, tap, plan, far);
+    EXPECT_NEAR(d2Near, t.d2 - taper.dropAt(zNear), 2e-4) << "d2 just past the lead, at z = " << zNear;
+    EXPECT_NEAR(d2Far, t.d2 - taper.dropAt(zFar), 2e-4) << "d2 near the thread's end, at z = " << zFar;
+    EXPECT_NEAR(d2Near - d2Far, taper.dropAt(zFar) - taper.dropAt(zNear), 2e-4) << "the fall of d2";
 }
 
 class TapSolidDesigns : public testing::TestWithParam<DesignRow> {};
