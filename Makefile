@@ -61,9 +61,10 @@ bench: build
 	bash bench/startup.sh $(BUILD)
 
 # The 3D solid of every coarse size × every set and tap of a set × both flute profiles,
-# with its times or its refusal, as a table in $(BUILD)/model-sweep.md (an hour or so).
+# with its times or its refusal and what a CAD program's check finds in its STEP file read
+# back, as a table in $(BUILD)/model-sweep.md (an hour or so).
 model-sweep: build
-	$(BUILD)/bench/veldrin-model-sweep | tee $(BUILD)/model-sweep.md
+	$(BUILD)/bench/veldrin-model-sweep --step-check | tee $(BUILD)/model-sweep.md
 
 # The five pages of the main window, the information window, the standards, the 3D model
 # and the cutting windows and the drawings as docs/*.png, under Xvfb.

@@ -3,7 +3,9 @@
 // flute profiles, each built and checked as the model program does, with its wall and CPU
 // time or the refusal's words, as a Markdown table on stdout. `make model-sweep` runs it;
 // it takes the better part of an hour, so it is no test. `--sizes 16,20` limits it to
-// those diameters, `--helix W` gives every design helical flutes at W°.
+// those diameters, `--helix W` gives every design helical flutes at W°, `--step-check`
+// writes each solid as STEP, reads it back and runs a CAD program's check on it (all of
+// FreeCAD's check(True) but the self-intersection).
 
 #include <time.h>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -23,6 +26,7 @@
 #include "calc/numbertext.h"
 #include "drawing/tapdrawing.h"
 #include "geometry/tapgeometry.h"
+#include "model/solidoutput.h"
 #include "model/tapsolid.h"
 #include "sheet/choices.h"
 #include "standards/metricseries.h"
@@ -46,12 +50,19 @@ std::string fixed(double value, int digits) {
 struct Options {
     std::set<double> sizes;  // empty: all
     std::string helix;       // empty: straight flutes
+    bool stepCheck = false;
 };
 
 Options options(int argc, char** argv) {
     Options o;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--step-check") o.stepCheck = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view name = argv[i];
+        if (name == "--step-check") {
+            --i;
+            continue;
+        }
         if (name == "--sizes") {
             std::stringstream list(argv[i + 1]);
             for (std::string item; std::getline(list, item, ',');) o.sizes.insert(std::stod(item));
@@ -70,7 +81,16 @@ struct Outcome {
     std::string result;
 };
 
-Outcome sweepOne(const std::vector<std::pair<Field, std::string>>& inputs) {
+// What a CAD program's check finds in the solid's STEP file read back: nothing when clean.
+std::string stepFaults(const veldrin::model::TapSolid& solid) {
+    const std::string path = (std::filesystem::temp_directory_path() / "veldrin-model-sweep.step").string();
+    veldrin::model::writeStep(solid, path, "Метчик");
+    std::string faults = veldrin::model::stepArgumentFaults(path);
+    std::filesystem::remove(path);
+    return faults;
+}
+
+Outcome sweepOne(const std::vector<std::pair<Field, std::string>>& inputs, bool stepCheck) {
     veldrin::sheet::DesignSheet sheet;
     veldrin::calc::CalculationState state;
     for (const auto& [field, text] : inputs) sheet.acceptUserText(field, text);
@@ -91,6 +111,10 @@ Outcome sweepOne(const std::vector<std::pair<Field, std::string>>& inputs) {
         const veldrin::model::TapSolid solid = veldrin::model::buildTapSolid(sheet, state, ',');
         o.built = true;
         o.result = "V = " + fixed(solid.volume(), 0) + " мм³";
+        if (stepCheck) {
+            const std::string faults = stepFaults(solid);
+            o.result += faults.empty() ? "; STEP чист" : "; STEP: " + faults;
+        }
     } catch (const std::exception& e) {
         o.result = e.what();
     }
@@ -118,7 +142,7 @@ int main(int argc, char** argv) {
                                                                   {Field::ComboBox8, std::string(set)},
                                                                   {Field::ComboBox9, std::string(flute)}};
                 if (!opts.helix.empty()) inputs.emplace_back(Field::Edit33, opts.helix);
-                const Outcome o = sweepOne(inputs);
+                const Outcome o = sweepOne(inputs, opts.stepCheck);
                 ++designs;
                 drawn += o.drawn;
                 built += o.built;

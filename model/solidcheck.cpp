@@ -3,14 +3,24 @@
 
 #include <BOPAlgo_ArgumentAnalyzer.hxx>
 #include <BOPTools_AlgoTools.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dAPI_Interpolate.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
 #include <OSD_Parallel.hxx>
-#include <ShapeConstruct_ProjectCurveOnSurface.hxx>
+#include <ShapeAnalysis_Surface.hxx>
 #include <ShapeFix_Shape.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
@@ -72,31 +82,100 @@ std::vector<EdgeOnFace> measuredEdgesOnFaces(const TopoDS_Shape& shape) {
     return pairs;
 }
 
-// A STEP reader sets each edge's tolerance afresh, to the distance it measures at a few
-// points of the edge and no less than a tenth of a micrometre: an edge whose curve on a
-// face strays more than half that came back from a STEP file a hair short of its real
-// distance, and faulty in the analyser's eyes. Such a curve on its face is projected
-// again from the edge's curve in space, a thousand times finer, and kept if it lies
-// closer.
+// A STEP reader sets each edge's tolerance afresh, to the greatest distance it finds at a
+// couple of dozen evenly spaced points of the edge and no less than a tenth of a
+// micrometre; the argument analyser searches the whole edge. The booleans' curves on
+// their faces stray by up to a few micrometres in narrow humps between such points (the
+// edge's curve in space lies far closer), so an edge came back from a STEP file with a
+// tolerance short of its real distance, faulty in a CAD program's check. Such a curve on
+// its face is fitted again to the edge's curve in space, knot span by knot span (across a
+// span's end the curve in space may turn sharply, and one smooth fit rang there), with
+// twice the points until it lies within kFineDistance, and kept if it lies closer.
 constexpr double kFineDistance = 5e-8;
 
-void projectAgainWhereOff(EdgeOnFace& pair) {
+// The knots of the edge's curve at which it may turn sharply, with its ends.
+std::vector<double> spanEnds(const Handle(Geom_Curve) & curve, double first, double last) {
+    std::vector<double> ends{first};
+    const Handle(Geom_BSplineCurve) spline = Handle(Geom_BSplineCurve)::DownCast(curve);
+    const double margin = 1e-9 * (last - first);
+    if (!spline.IsNull())
+        for (int i = 1; i <= spline->NbKnots(); ++i)
+            if (spline->Knot(i) > first + margin && spline->Knot(i) < last - margin &&
+                spline->Multiplicity(i) >= spline->Degree() - 2)
+                ends.push_back(spline->Knot(i));
+    ends.push_back(last);
+    return ends;
+}
+
+// A cubic curve on the surface through the points of the surface nearest to the curve in
+// space at `perSpan` evenly spaced parameters of each span, at those same parameters, so
+// that it keeps the edge's parametrisation; the spans join with no more than a common
+// point, as the curve in space may there.
+Handle(Geom2d_Curve) fittedOnSurface(const Handle(Geom_Curve) & curve, const std::vector<double>& ends,
+                                     ShapeAnalysis_Surface& surface, gp_Pnt2d start, int perSpan) {
+    constexpr int kDegree = 3;
+    std::vector<gp_Pnt2d> poles;
+    std::vector<double> knots;
+    std::vector<int> multiplicities;
+    gp_Pnt2d previous = start;
+    for (std::size_t span = 0; span + 1 < ends.size(); ++span) {
+        const Handle(TColgp_HArray1OfPnt2d) points = new TColgp_HArray1OfPnt2d(1, perSpan + 1);
+        const Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, perSpan + 1);
+        for (int k = 0; k <= perSpan; ++k) {
+            const double t = k == perSpan ? ends[span + 1] : ends[span] + (ends[span + 1] - ends[span]) * k / perSpan;
+            if (k > 0 || span == 0) previous = surface.NextValueOfUV(previous, curve->Value(t), 1e-10);
+            points->SetValue(k + 1, previous);
+            parameters->SetValue(k + 1, t);
+        }
+        Geom2dAPI_Interpolate interpolation(points, parameters, false, 1e-12);
+        interpolation.Perform();
+        if (!interpolation.IsDone()) return {};
+        const Handle(Geom2d_BSplineCurve) piece = interpolation.Curve();
+        if (piece->Degree() != kDegree) return {};
+        for (int i = span == 0 ? 1 : 2; i <= piece->NbPoles(); ++i) poles.push_back(piece->Pole(i));
+        for (int i = 1; i <= piece->NbKnots(); ++i) {
+            if (i == 1 && span > 0) {
+                multiplicities.back() = kDegree;
+                continue;
+            }
+            knots.push_back(piece->Knot(i));
+            multiplicities.push_back(piece->Multiplicity(i));
+        }
+    }
+    TColgp_Array1OfPnt2d allPoles(1, static_cast<int>(poles.size()));
+    for (std::size_t i = 0; i < poles.size(); ++i) allPoles.SetValue(static_cast<int>(i + 1), poles[i]);
+    TColStd_Array1OfReal allKnots(1, static_cast<int>(knots.size()));
+    TColStd_Array1OfInteger allMultiplicities(1, static_cast<int>(knots.size()));
+    for (std::size_t i = 0; i < knots.size(); ++i) {
+        allKnots.SetValue(static_cast<int>(i + 1), knots[i]);
+        allMultiplicities.SetValue(static_cast<int>(i + 1), multiplicities[i]);
+    }
+    return new Geom2d_BSplineCurve(allPoles, allKnots, allMultiplicities, kDegree);
+}
+
+void fitAgainWhereOff(EdgeOnFace& pair) {
     if (pair.distance <= kFineDistance || BRep_Tool::IsClosed(pair.edge, pair.face)) return;
     double first = 0, last = 0;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(pair.edge, first, last);
+    const Handle(Geom_Curve) curve = BRep_Tool::Curve(pair.edge, first, last);
     double onFaceFirst = 0, onFaceLast = 0;
     const Handle(Geom2d_Curve) before = BRep_Tool::CurveOnSurface(pair.edge, pair.face, onFaceFirst, onFaceLast);
     if (curve.IsNull() || before.IsNull()) return;
-    ShapeConstruct_ProjectCurveOnSurface projection;
-    projection.Init(BRep_Tool::Surface(pair.face), kFineDistance / 50);
-    Handle(Geom2d_Curve) after;
-    if (!projection.Perform(curve, first, last, after) || after.IsNull()) return;
+    const std::vector<double> ends = spanEnds(curve, first, last);
+    ShapeAnalysis_Surface surface(BRep_Tool::Surface(pair.face));
     const BRep_Builder builder;
     const double tolerance = BRep_Tool::Tolerance(pair.edge);
-    builder.UpdateEdge(pair.edge, after, pair.face, tolerance);
-    const double distance = distanceOffTheFace(pair);
-    if (distance < pair.distance) pair.distance = distance;
-    else builder.UpdateEdge(pair.edge, before, pair.face, tolerance);
+    Handle(Geom2d_Curve) best = before;
+    // 8 to 512 points a span: far more only when the curve in space itself strays.
+    for (int perSpan = 8; perSpan <= 512 && pair.distance > kFineDistance; perSpan *= 2) {
+        const Handle(Geom2d_Curve) fitted = fittedOnSurface(curve, ends, surface, before->Value(first), perSpan);
+        if (fitted.IsNull()) continue;
+        builder.UpdateEdge(pair.edge, fitted, pair.face, tolerance);
+        if (const double distance = distanceOffTheFace(pair); distance < pair.distance) {
+            pair.distance = distance;
+            best = fitted;
+        }
+    }
+    builder.UpdateEdge(pair.edge, best, pair.face, tolerance);
 }
 
 // Raises each edge's tolerance to the farthest its curve strays from each of its faces,
@@ -129,7 +208,7 @@ TopoDS_Shape healed(const TopoDS_Shape& shape) {
     BOPTools_AlgoTools::CorrectPointOnCurve(result, nothingToAvoid, kLargestTolerance, true);
     // One edge at a time: an edge's curves on its two faces are kept together.
     std::vector<EdgeOnFace> pairs = measuredEdgesOnFaces(result);
-    for (EdgeOnFace& pair : pairs) projectAgainWhereOff(pair);
+    for (EdgeOnFace& pair : pairs) fitAgainWhereOff(pair);
     coverCurvesOffTheirFaces(pairs);
     // The vertices' tolerances follow their edges'.
     BRepLib::UpdateTolerances(result, false);
@@ -154,13 +233,17 @@ std::string toleranceFaults(const TopoDS_Shape& shape) {
 }
 
 std::string argumentFaults(const TopoDS_Shape& shape, ArgumentCheck check) {
+    // As FreeCAD's check(True) runs it: the shape's validity first, then the analyser on a
+    // copy of the shape with every check it offers for one shape.
+    if (!BRepCheck_Analyzer(shape).IsValid()) return faultName(BOPAlgo_NotValid);
     BOPAlgo_ArgumentAnalyzer analyzer;
-    analyzer.SetShape1(shape);
+    analyzer.SetShape1(BRepBuilderAPI_Copy(shape).Shape());
     analyzer.ArgumentTypeMode() = true;
     analyzer.SelfInterMode() = check == ArgumentCheck::Full;
     analyzer.SmallEdgeMode() = true;
     analyzer.RebuildFaceMode() = true;
     analyzer.ContinuityMode() = true;
+    analyzer.TangentMode() = true;
     analyzer.MergeVertexMode() = true;
     analyzer.MergeEdgeMode() = true;
     analyzer.CurveOnSurfaceMode() = true;

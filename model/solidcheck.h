@@ -27,8 +27,10 @@ std::string toleranceFaults(const TopoDS_Shape& shape);
 // (20 s of CPU on M3) and which the booleans report themselves.
 enum class ArgumentCheck { Full, WithoutSelfIntersection };
 
-// What the analyser finds wrong with the shape: nothing when it finds no fault, else the
-// faults in words.
+// What a CAD program's check finds wrong with the shape, run as FreeCAD's check(True)
+// runs it: OpenCASCADE's validity check, then the analyser on a copy of the shape with
+// every one-shape option (tangency and the merges included); nothing when it finds no
+// fault, else the faults in words.
 std::string argumentFaults(const TopoDS_Shape& shape, ArgumentCheck check = ArgumentCheck::Full);
 
 }  // namespace veldrin::model

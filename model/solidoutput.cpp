@@ -31,11 +31,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
+#include <vector>
 
 #include "calc/numbertext.h"
 #include "model/occtshape.h"
+#include "model/solidcheck.h"
 #include "sheet/choices.h"
 
 namespace veldrin::model {
@@ -70,6 +74,51 @@ void writeVia(const std::string& path, const std::function<bool(const std::strin
         std::filesystem::remove(temporary, error);
         throw ModelRefused(std::string("Не удалось записать ") + format + " в " + path);
     }
+}
+
+// ISO 10303-21 allows only ASCII in the file: other characters of a string are written as
+// \X2\ with four hex digits each (\X4\ and eight past U+FFFF), closed by \X0\. OpenCASCADE
+// 7.6 writes the name's UTF-8 as it is, so its file is escaped after writing; outside
+// strings a STEP file holds only ASCII, so every run of other characters is a string's.
+std::string asciiStep(const std::string& utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out += utf8[i++];
+            continue;
+        }
+        std::vector<char32_t> run;
+        while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) >= 0x80) {
+            const auto lead = static_cast<unsigned char>(utf8[i]);
+            const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            char32_t code = length == 1 ? U'?' : lead & (0x7F >> length);
+            for (int k = 1; k < length && i + k < utf8.size(); ++k)
+                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+            run.push_back(code);
+            i += static_cast<std::size_t>(length);
+        }
+        const bool wide = std::any_of(run.begin(), run.end(), [](char32_t c) { return c > 0xFFFF; });
+        out += wide ? "\\X4\\" : "\\X2\\";
+        for (const char32_t c : run) {
+            char hex[12];
+            std::snprintf(hex, sizeof hex, wide ? "%08X" : "%04X", static_cast<unsigned>(c));
+            out += hex;
+        }
+        out += "\\X0\\";
+    }
+    return out;
+}
+
+bool escapeToAscii(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) return false;
+    in.close();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << asciiStep(text);
+    return static_cast<bool>(out.flush());
 }
 
 void triangulate(const TopoDS_Shape& shape, double deflection) {
@@ -109,8 +158,8 @@ void writeStep(const TapSolid& solid, const std::string& path, const std::string
             STEPCAFControl_Writer writer;
             writer.SetNameMode(true);
             writer.SetColorMode(true);
-            const bool written =
-                writer.Transfer(document, STEPControl_AsIs) && writer.Write(file.c_str()) == IFSelect_RetDone;
+            const bool written = writer.Transfer(document, STEPControl_AsIs) &&
+                                 writer.Write(file.c_str()) == IFSelect_RetDone && escapeToAscii(file);
             application->Close(document);
             return written;
         },
@@ -191,6 +240,18 @@ double stepSolidVolume(const std::string& path) {
         GProp_GProps props;
         BRepGProp::VolumeProperties(shape, props);
         return props.Mass();
+    } catch (const Standard_Failure& e) {
+        throw ModelRefused("Файл STEP " + path + " не читается: " + e.GetMessageString());
+    }
+}
+
+std::string stepArgumentFaults(const std::string& path) {
+    quietTranslators();
+    try {
+        STEPControl_Reader reader;
+        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone || reader.TransferRoots() < 1)
+            throw ModelRefused("Файл STEP " + path + " не читается");
+        return argumentFaults(reader.OneShape(), ArgumentCheck::WithoutSelfIntersection);
     } catch (const Standard_Failure& e) {
         throw ModelRefused("Файл STEP " + path + " не читается: " + e.GetMessageString());
     }

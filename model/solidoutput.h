@@ -32,4 +32,9 @@ Mesh meshOf(const TapSolid& solid, double deflection);
 // the file holds no single valid solid.
 double stepSolidVolume(const std::string& path);
 
+// Reads a STEP file back as FreeCAD does and runs its check(True) on the shape, all but
+// the self-intersection (model/solidcheck.h): nothing when it finds no fault, else the
+// faults in words. Raises ModelRefused when the file does not read.
+std::string stepArgumentFaults(const std::string& path);
+
 }  // namespace veldrin::model

@@ -14,7 +14,6 @@
 #include <Bnd_Box.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
-#include <STEPControl_Reader.hxx>
 #include <TDF_Label.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDataStd_Name.hxx>
@@ -31,6 +30,8 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <numbers>
 #include <optional>
@@ -385,6 +386,11 @@ TEST(TapSolidStep, ReadsBackAsOneNamedValidSolidOfTheSameVolume) {
     const TapSolid solid = buildTapSolid(c.tap);
     const std::string path = testing::TempDir() + "tap_solid_test.step";
     writeStep(solid, path, productName(c.state));
+    // Pure ASCII, as ISO 10303-21 asks: the name's Cyrillic and "×" as \X2\ escapes.
+    std::ifstream file(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_NE(text.find("'\\X2\\041C0435044204470438043A\\X0\\ M16\\X2\\00D7\\X0\\2,5'"), std::string::npos);
     EXPECT_NEAR(stepSolidVolume(path), solid.volume(), 1e-6 * solid.volume());
     const StepProduct product = stepProduct(path);
     EXPECT_EQ(product.products, 1);
@@ -395,22 +401,29 @@ TEST(TapSolidStep, ReadsBackAsOneNamedValidSolidOfTheSameVolume) {
     std::filesystem::remove(path);
 }
 
-// The STEP file read back passes the boolean argument check a CAD program runs before
-// cutting with a shape (its edges' curves within their tolerances of the faces), with
-// every option, self-intersection included: on a small size, since that check costs
-// minutes on a large one. The reader sets the edges' tolerances afresh, so this is where
-// an edge whose curves lie a tenth of a micrometre apart shows.
-TEST(TapSolidStep, ReadsBackFreeOfTheArgumentCheckersFaults) {
-    const Calculated c = calculated({"M3x0_5", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}});
+// The STEP file read back passes the check a CAD program runs before cutting with a shape
+// (FreeCAD's check(True): validity, then the boolean argument analyser with every option on
+// a copy), over sizes whose files failed it: a STEP reader sets the edges' tolerances
+// afresh from a few points of each edge, so this is where an edge whose curve strays from
+// its face between those points shows. All but the self-intersection, which costs
+// minutes and which the booleans report themselves; `make model-sweep` checks every size.
+class TapSolidStepCheck : public testing::TestWithParam<DesignRow> {};
+
+TEST_P(TapSolidStepCheck, ReadsBackFreeOfTheArgumentCheckersFaults) {
+    const Calculated c = calculated(GetParam());
     const TapSolid solid = buildTapSolid(c.tap);
-    const std::string path = testing::TempDir() + "tap_solid_check_test.step";
+    const std::string path = testing::TempDir() + "tap_solid_check_" + GetParam().name + ".step";
     writeStep(solid, path, "Метчик");
-    STEPControl_Reader reader;
-    ASSERT_EQ(reader.ReadFile(path.c_str()), IFSelect_RetDone);
-    ASSERT_GE(reader.TransferRoots(), 1);
-    EXPECT_EQ(argumentFaults(reader.OneShape(), ArgumentCheck::Full), "");
+    EXPECT_EQ(stepArgumentFaults(path), "");
     std::filesystem::remove(path);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, TapSolidStepCheck,
+    testing::Values(DesignRow{"M2x0_4", {{Field::Edit2, "2"}, {Field::ComboBox3, "0,4"}}},
+                    DesignRow{"M16x2_roughing_of_two",
+                              {{Field::Edit2, "16"}, {Field::ComboBox3, "2"}, {Field::ComboBox8, "2х шт/черновой"}}}),
+    [](const testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
 
 TEST(TapSolidRefusals, NoSolidWithoutACompleteCalculation) {
     const sheet::DesignSheet untouched;
