@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -21,8 +22,8 @@ struct Span {
 };
 
 Span insideBox(const Text& text, double margin, Point from, Point to) {
-    const double width = approximateTextWidth(text.text, text.height);
-    const double start = text.anchor == TextAnchor::Start ? 0 : text.anchor == TextAnchor::Middle ? -width / 2 : -width;
+    const BaselineSpan along = baselineSpan(text);
+    const double start = along.start, width = along.end - along.start;
     const Point direction = geometry::atAngle(text.angleDegrees);
     const double c = direction.x, s = direction.y;
     const auto local = [&](Point p) {
