@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drawing/drawingsheet.h"
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -40,7 +41,7 @@ PlacedLabel placedLabel(const Dimension& dimension, double unit) {
     PlacedLabel label;
     if (drawn.texts.empty()) return label;
     const Text& t = drawn.texts.back();
-    const double width = approximateTextWidth(t.text, t.height) * t.widthFactor;
+    const double width = textWidth(t.text, t.height) * t.widthFactor;
     const double along = t.anchor == TextAnchor::Start ? width / 2 : t.anchor == TextAnchor::End ? -width / 2 : 0;
     const Point direction = geometry::atAngle(t.angleDegrees);
     const Point up{-direction.y, direction.x};

@@ -27,8 +27,8 @@ constexpr double kLineSpacing = 0.15;
 constexpr double kUnderBaseline = 0.15;
 
 LocalBox localBox(const Text& t) {
-    const double width = approximateTextWidth(t.text, t.height);
-    const double start = t.anchor == TextAnchor::Start ? 0 : t.anchor == TextAnchor::Middle ? -width / 2 : -width;
+    const BaselineSpan span = baselineSpan(t);
+    const double start = span.start, width = span.end - span.start;
     LocalBox b;
     if (t.angleDegrees != 0) {
         b.cosine = std::cos(t.angleDegrees * kDegree);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a picture's texts collide: a text crossed by a line or an arc, a text over
-// another text, or over an arrowhead. Each text takes the box the drawing measures it by
-// (approximateTextWidth, the capital height), turned with the text.
+// another text, or over an arrowhead. Each text takes its box in the drawing's font (its
+// advance and ink along the baseline, baselineSpan, and the capital height), turned with
+// the text.
 
 #include <array>
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "drawing/hatching.h"
 #include "drawing/placement.h"
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -141,7 +142,7 @@ private:
             Dimension land = fieldDimension(DimensionKind::Linear, Field::Edit23, "F");
             land.from = polar(rho(), ahead.edgeDegrees - section_.model.landDegrees);
             land.to = ahead.edge;
-            const double beyond = (approximateTextWidth(land.label(), a_.textHeight()) / 2 + 3 * u) / t_.landWidth;
+            const double beyond = (textWidth(land.label(), a_.textHeight()) / 2 + 3 * u) / t_.landWidth;
             for (double offset : {-8.0, -14.0}) {
                 land.offset = offset * u;
                 const std::vector<Dimension> along = alongItsLine(land, {0.5, 0.3, 0.7, 1 + beyond, -beyond});

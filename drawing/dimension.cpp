@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/drawnnumber.h"
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -59,7 +60,7 @@ Picture linear(const Dimension& d, const Annotation& a) {
     }
     const Point middle = plus(start, times(minus(end, start), d.labelAlong));
     if (d.shelfAt) {
-        const double width = approximateTextWidth(d.label(), a.textHeight()) + 2 * a.gap();
+        const double width = textWidth(d.label(), a.textHeight()) + 2 * a.gap();
         const Point shelfEnd{d.shelfAt->x + (d.shelfToTheLeft ? -width : width), d.shelfAt->y};
         p.segments.push_back({middle, *d.shelfAt, LineType::Thin});
         p.segments.push_back({*d.shelfAt, shelfEnd, LineType::Thin});
@@ -79,7 +80,7 @@ Picture radius(const Dimension& d, const Annotation& a) {
     Picture p;
     const Point inward = times(unitOf(minus(d.centre, d.onArc)), d.leaderOutside ? -1 : 1);
     const std::string label = d.label();
-    const double reach = approximateTextWidth(label, a.textHeight()) + a.arrowLength() + 2 * a.gap();
+    const double reach = textWidth(label, a.textHeight()) + a.arrowLength() + 2 * a.gap();
     const Point end = plus(d.onArc, times(inward, reach + d.leaderBeyond));
     p.segments.push_back({d.onArc, end, LineType::Thin});
     p.fills.push_back(arrowhead(d.onArc, times(inward, -1), a));

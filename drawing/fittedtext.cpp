@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "drawing/textmeasure.h"
+
 namespace veldrin::drawing {
 namespace {
 
@@ -24,7 +26,7 @@ double heightOf(std::size_t lines, double textHeight) {
 bool fits(const std::vector<std::string>& lines, Box cell, double height) {
     if (heightOf(lines.size(), height) > cell.height()) return false;
     return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
-        return approximateTextWidth(line, height) <= cell.width() - 2 * kSidePadding;
+        return textWidth(line, height) <= cell.width() - 2 * kSidePadding;
     });
 }
 
@@ -45,7 +47,7 @@ std::string cutShort(const std::string& text, double width, double height) {
         std::size_t next = i + 1;
         while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
         const std::string longer = kept + text.substr(i, next - i);
-        if (approximateTextWidth(longer + std::string(kEllipsis), height) > width) break;
+        if (textWidth(longer + std::string(kEllipsis), height) > width) break;
         kept = longer;
         i = next;
     }
@@ -79,7 +81,7 @@ std::vector<Text> fittedText(const std::string& text, Box cell, double largest, 
     }
     const double smallest = kFontHeights[std::size(kFontHeights) - 1];
     const double room = cell.width() - 2 * kSidePadding;
-    const double narrowing = room / approximateTextWidth(text, smallest);
+    const double narrowing = room / textWidth(text, smallest);
     if (narrowing >= kNarrowest && heightOf(1, smallest) <= cell.height())
         return placed({text}, cell, smallest, anchor, narrowing);
     return placed({cutShort(text, room / kNarrowest, smallest)}, cell, smallest, anchor, kNarrowest);
@@ -96,7 +98,7 @@ std::vector<std::string> wrappedLines(const std::string& text, double width, dou
         std::string longer = line;
         if (!longer.empty()) longer += ' ';
         longer += word;
-        if (!line.empty() && approximateTextWidth(longer, height) > width) {
+        if (!line.empty() && textWidth(longer, height) > width) {
             lines.push_back(line);
             line = word;
         } else {

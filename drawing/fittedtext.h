@@ -2,7 +2,7 @@
 #pragma once
 // Texts that keep to a box: a title block's cell, a table's cell, the width of the
 // technical requirements. Measured with the width the renderers' font is allowed
-// (approximateTextWidth), so a fitted text stays inside on screen, in PDF and in SVG.
+// (textWidth), so a fitted text stays inside on screen, in PDF and in SVG.
 
 #include <string>
 #include <vector>

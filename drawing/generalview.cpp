@@ -8,6 +8,7 @@
 #include "drawing/drawnnumber.h"
 #include "drawing/leadview.h"
 #include "drawing/placement.h"
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -258,7 +259,7 @@ private:
         // As high in the upper half as the label goes without passing the line's end,
         // clear of the axis where there is room.
         const double span = diameter;
-        const double label = approximateTextWidth(dim.label(), a_.textHeight());
+        const double label = textWidth(dim.label(), a_.textHeight());
         dim.labelAlong = 0.5 + std::clamp((span - label) / (2 * span), 0.0, 0.25);
         return dim;
     }
@@ -315,7 +316,7 @@ private:
     // Where a number stands clear past an end of its line, as a fraction of the line.
     double beyondTheEnd(const Dimension& dim) const {
         const double span = geometry::length(geometry::minus(dim.to, dim.from));
-        return (approximateTextWidth(dim.label(), a_.textHeight()) / 2 + 3 * a_.unit) / span;
+        return (textWidth(dim.label(), a_.textHeight()) / 2 + 3 * a_.unit) / span;
     }
     void offer(const std::vector<Dimension>& candidates) { candidates_.push_back(eachAlone(candidates)); }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -20,18 +21,31 @@ struct Span {
     bool empty() const { return low >= high; }
 };
 
-Span insideBox(const Text& text, double margin, Point from, Point to) {
-    const double width = approximateTextWidth(text.text, text.height);
-    const double start = text.anchor == TextAnchor::Start ? 0 : text.anchor == TextAnchor::Middle ? -width / 2 : -width;
-    const Point direction = geometry::atAngle(text.angleDegrees);
-    const double c = direction.x, s = direction.y;
+// A text's box in its own frame, measured once for all the lines it may break.
+struct TextBox {
+    Point at;
+    double c = 1, s = 0;
+    double start = 0, width = 0, height = 0;
+
+    explicit TextBox(const Text& text) : at(text.at), height(text.height) {
+        const BaselineSpan along = baselineSpan(text);
+        start = along.start;
+        width = along.end - along.start;
+        const Point direction = geometry::atAngle(text.angleDegrees);
+        c = direction.x;
+        s = direction.y;
+    }
+};
+
+Span insideBox(const TextBox& box, double margin, Point from, Point to) {
+    const double c = box.c, s = box.s, start = box.start, width = box.width;
     const auto local = [&](Point p) {
-        const double dx = p.x - text.at.x, dy = p.y - text.at.y;
+        const double dx = p.x - box.at.x, dy = p.y - box.at.y;
         return Point{dx * c + dy * s - start, -dx * s + dy * c};
     };
     const Point a = local(from), b = local(to);
     const double p[] = {-(b.x - a.x), b.x - a.x, -(b.y - a.y), b.y - a.y};
-    const double q[] = {a.x + margin, width + margin - a.x, a.y + margin, text.height + margin - a.y};
+    const double q[] = {a.x + margin, width + margin - a.x, a.y + margin, box.height + margin - a.y};
     Span span{0, 1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
@@ -50,9 +64,10 @@ Span insideBox(const Text& text, double margin, Point from, Point to) {
 std::vector<Segment> brokenUnder(const std::vector<Segment>& lines, const std::vector<Text>& texts, double margin) {
     std::vector<Segment> pieces = lines;
     for (const Text& text : texts) {
+        const TextBox box(text);
         std::vector<Segment> kept;
         for (const Segment& line : pieces) {
-            const Span cut = insideBox(text, margin, line.from, line.to);
+            const Span cut = insideBox(box, margin, line.from, line.to);
             if (cut.empty()) {
                 kept.push_back(line);
                 continue;
@@ -80,9 +95,20 @@ std::vector<Segment> hatching(const std::vector<Point>& polygon, double spacing)
         low = std::min(low, p.y);
         high = std::max(high, p.y);
     }
+    // The edges by the lowest scan line they can cross, each taken into the active list
+    // when the scan reaches it and dropped once the scan has passed it.
+    std::vector<std::size_t> byLow(flat.size());
+    for (std::size_t i = 0; i < flat.size(); ++i) byLow[i] = i;
+    const auto lowOf = [&](std::size_t i) { return std::min(flat[i].y, flat[(i + 1) % flat.size()].y); };
+    std::sort(byLow.begin(), byLow.end(), [&](std::size_t a, std::size_t b) { return lowOf(a) < lowOf(b); });
+    std::vector<std::size_t> active;
+    std::size_t next = 0;
+    std::vector<double> crossings;
     for (double y = std::ceil(low / spacing) * spacing; y <= high; y += spacing) {
-        std::vector<double> crossings;
-        for (std::size_t i = 0; i < flat.size(); ++i) {
+        while (next < byLow.size() && lowOf(byLow[next]) <= y) active.push_back(byLow[next++]);
+        std::erase_if(active, [&](std::size_t i) { return std::max(flat[i].y, flat[(i + 1) % flat.size()].y) <= y; });
+        crossings.clear();
+        for (std::size_t i : active) {
             const Point a = flat[i];
             const Point b = flat[(i + 1) % flat.size()];
             if ((a.y <= y) == (b.y <= y)) continue;

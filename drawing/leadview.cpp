@@ -8,6 +8,7 @@
 #include "drawing/collisions.h"
 #include "drawing/hatching.h"
 #include "drawing/placement.h"
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -119,7 +120,7 @@ private:
         angle.sweepDegrees = wrapped(second - first);
         angle.arcRadius = 9 * a_.unit;
         const double bisector = first + angle.sweepDegrees / 2;
-        const double width = approximateTextWidth(angle.label(), a_.textHeight());
+        const double width = textWidth(angle.label(), a_.textHeight());
         std::vector<Dimension> places{angle};
         // A label set by its end: past the rays' ends, left or right of the bisector, and
         // under them.
@@ -234,7 +235,7 @@ void letterLeadPlane(Picture& general, const std::vector<Dimension>& dimensions,
         const double besideEnd = sign > 0 ? outer - h : outer;
         const double beyond = sign > 0 ? outer + gap : outer - gap - h;
         std::vector<Text> candidates;
-        const double aside = approximateTextWidth(kLeadSectionLetter, h) + gap;
+        const double aside = textWidth(kLeadSectionLetter, h) + gap;
         for (double level : {letterBeyondTheArrow(sign, top, annotation), besideEnd, beyond, beyond + sign * (h + gap),
                              beyond + sign * 2 * (h + gap)})
             for (double further : {0.0, aside, 2 * aside}) {

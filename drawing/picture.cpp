@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -30,30 +31,13 @@ Point moved(Point p, double factor, Point offset) { return {p.x * factor + offse
 
 }  // namespace
 
-double approximateTextWidth(const std::string& text, double height) {
-    double widths = 0;
-    for (unsigned char c : text) {
-        switch (c) {
-            case ' ':
-            case '.':
-            case ',':
-            case ':':
-            case ';':
-            case '\'':
-            case '!':
-            case '|':
-            case '(':
-            case ')':
-            case '*':
-            case 'i':
-            case 'j':
-            case 'l': widths += 0.5; break;
-            default:
-                // A UTF-8 continuation byte belongs to the character before it.
-                if ((c & 0xC0) != 0x80) widths += 0.95;
-        }
-    }
-    return height * widths;
+BaselineSpan baselineSpan(const Text& text) {
+    const TextExtent e = measureText(text.text, text.height);
+    const double shift = text.anchor == TextAnchor::Start    ? 0
+                         : text.anchor == TextAnchor::Middle ? -e.advance / 2
+                                                             : -e.advance;
+    return {(shift + std::min(0.0, e.inkStart)) * text.widthFactor,
+            (shift + std::max(e.advance, e.inkEnd)) * text.widthFactor};
 }
 
 void Picture::add(const Picture& other) {
@@ -78,11 +62,10 @@ Box extentOf(const Picture& picture) {
     for (const FilledPolygon& f : picture.fills)
         for (Point p : f.points) b.include(p);
     for (const Text& t : picture.texts) {
-        const double width = approximateTextWidth(t.text, t.height) * t.widthFactor;
-        const double start = t.anchor == TextAnchor::Start ? 0 : t.anchor == TextAnchor::Middle ? -width / 2 : -width;
+        const BaselineSpan span = baselineSpan(t);
         const Point direction = geometry::atAngle(t.angleDegrees);
         const double c = direction.x, s = direction.y;
-        for (double along : {start, start + width})
+        for (double along : {span.start, span.end})
             for (double across : {-0.3 * t.height, 1.3 * t.height})
                 b.include({t.at.x + along * c - across * s, t.at.y + along * s + across * c});
     }

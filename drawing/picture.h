@@ -69,13 +69,17 @@ struct Picture {
     void add(const Picture& other);
 };
 
-// The width a text of this height takes in the drawing's font (DejaVu Sans Oblique), a
-// little generous so that boxes built from it hold the text: its letters and digits
-// average 0.85 to 0.93 of the capital height there, its points and blanks under half.
-double approximateTextWidth(const std::string& text, double height);
+// Where a text's box starts and ends along its baseline, measured from its anchor point
+// in the drawing's font (drawing/textmeasure.h): its advance placed as the anchor says,
+// widened to any ink that leans past it, narrowed by the width factor.
+struct BaselineSpan {
+    double start = 0;
+    double end = 0;
+};
+BaselineSpan baselineSpan(const Text& text);
 
 // The bounding box of every segment, arc (by its drawn part only) and arrowhead, and of
-// each text's anchor point with its approximate width around it.
+// each text's box.
 Box extentOf(const Picture& picture);
 
 // The picture moved by offset after scaling by factor about the origin.

@@ -8,6 +8,7 @@
 #include "drawing/manufacturing.h"
 #include "drawing/materialstandards.h"
 #include "drawing/placeinset.h"
+#include "drawing/textmeasure.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -146,7 +147,7 @@ std::vector<std::string> technicalRequirements(const sheet::DesignSheet& sheet, 
 std::vector<std::string> requirementLines(const std::vector<std::string>& requirements,
                                           const std::vector<std::string>& gaps) {
     std::vector<std::string> lines;
-    const double indent = approximateTextWidth(std::string(kIndent), kTextHeight);
+    const double indent = textWidth(std::string(kIndent), kTextHeight);
     for (const std::string& gap : gaps)
         for (const std::string& line : wrappedLines(gap, kRequirementsWidth - 2, kTextHeight)) lines.push_back(line);
     for (std::size_t i = 0; i < requirements.size(); ++i) {

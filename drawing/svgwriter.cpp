@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "drawing/linestyle.h"
+#include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -12,9 +13,6 @@ namespace {
 
 // Room round the picture, in sheet millimetres.
 constexpr double kMargin = 5;
-// The font's size for a capital height of 1: sans-serif capitals are about 0.72 of it.
-constexpr double kFontSizePerCapital = 1 / 0.72;
-
 std::string number(double v) {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::round(v * 1000) / 1000 + 0.0);
@@ -139,7 +137,7 @@ private:
                              : t.anchor == TextAnchor::Middle ? "middle"
                                                               : "end";
         out_ += "<text x=\"" + x(t.at) + "\" y=\"" + y(t.at) + "\" font-size=\"" +
-                number(t.height * kFontSizePerCapital) + "\" text-anchor=\"" + anchor + "\"";
+                number(t.height * kFontSizePerCapitalHeight) + "\" text-anchor=\"" + anchor + "\"";
         if (t.angleDegrees != 0 || t.widthFactor != 1) {
             // Turned and narrowed about the anchor: moved there, turned, narrowed, moved back.
             const double ax = t.at.x - left_;

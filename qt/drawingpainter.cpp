@@ -9,15 +9,13 @@
 #include <QVector>
 
 #include "drawing/linestyle.h"
+#include "drawing/textmeasure.h"
 #include "qt/qtext.h"
 
 namespace veldrin::qt {
 namespace {
 
 using drawing::LineType;
-
-// Sans-serif capitals are about 0.72 of the font's pixel size.
-constexpr double kPixelSizePerCapital = 1 / 0.72;
 
 QPen penFor(LineType type, double sheetMm) {
     const double width = drawing::lineWidth(type) * sheetMm;
@@ -36,8 +34,8 @@ QPen penFor(LineType type, double sheetMm) {
 void paintText(QPainter& painter, const drawing::Text& text, const PictureMapping& mapping) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setItalic(true);
-    font.setPixelSize(
-        std::max(1, static_cast<int>(std::lround(text.height * mapping.pixelsPerMm * kPixelSizePerCapital))));
+    font.setPixelSize(std::max(
+        1, static_cast<int>(std::lround(text.height * mapping.pixelsPerMm * drawing::kFontSizePerCapitalHeight))));
     painter.setFont(font);
     const QString shown = toQString(text.text);
     const double width = QFontMetricsF(font).horizontalAdvance(shown);

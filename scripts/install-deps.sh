@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 libqt6opengl6-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra qt6-translations-l10n
-  libdxflib-dev python3-ezdxf librecad
+  libdxflib-dev python3-ezdxf python3-fonttools librecad
   xvfb xauth xdotool x11-utils imagemagick openbox xclip libx11-dev desktop-file-utils
   shared-mime-info libxml2-utils
   cups cups-client cups-bsd cups-filters printer-driver-cups-pdf poppler-utils

@@ -11,6 +11,7 @@
 #include "drawing/collisions.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/tapdrawing.h"
+#include "drawing/textmeasure.h"
 #include "standards/designstandards.h"
 #include "tests/geometry/seriesdesigns.h"
 
@@ -54,7 +55,7 @@ TEST(CollisionCheck, FindsALineThroughANumberAndTextsOverEachOther) {
 // apart by about a blank and a half of the font.
 TEST(CollisionCheck, NumbersOnOneLineKeepApart) {
     const double height = 3.5;
-    const double width = approximateTextWidth("10", height);
+    const double width = textWidth("10", height);
     for (const auto& [gap, tooClose] : {std::pair{0.3 * height, true}, std::pair{1.2 * height, false}}) {
         Picture p;
         p.texts.push_back({{0, 0}, "10", height, 0, TextAnchor::Start});
@@ -72,7 +73,7 @@ TEST(CollisionCheck, NumbersOnOneLineKeepApart) {
 // Every drawing of the series keeps its numbers clear, and no text of its sheet is under
 // the 2.5 mm of ГОСТ 2.304.
 TEST(EverySeriesDrawing, HasNoCollisions) {
-    int drawn = 0, refused = 0, crowded = 0;
+    int drawn = 0, refused = 0, crowded = 0, onA4 = 0;
     test::forEachSeriesShape([&](const test::SeriesDesign& design) {
         TapDrawing drawing;
         try {
@@ -82,6 +83,7 @@ TEST(EverySeriesDrawing, HasNoCollisions) {
             return;
         }
         ++drawn;
+        onA4 += drawing.format.width < drawing.format.height;
         const std::optional<Picture> views = placedViews(drawing);
         ASSERT_TRUE(views) << design.name;
         const std::vector<std::string> collisions = collisionsIn(*views);
@@ -94,7 +96,7 @@ TEST(EverySeriesDrawing, HasNoCollisions) {
             if (t.height < 2.5 - 1e-9)
                 ADD_FAILURE() << design.name << ": \"" << t.text << "\" " << t.height << " mm high";
     });
-    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded\n";
+    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded, " << onA4 << " on A4\n";
     EXPECT_GT(drawn, 1000);
 }
 

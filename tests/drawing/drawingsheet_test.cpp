@@ -17,6 +17,7 @@
 #include "drawing/manufacturing.h"
 #include "drawing/requirements.h"
 #include "drawing/tapdrawing.h"
+#include "drawing/textmeasure.h"
 #include "drawing/threadtable.h"
 #include "drawing/titleblock.h"
 #include "geometry/tapsizes.h"
@@ -225,12 +226,12 @@ TEST(Requirements, BackTaperAsTypedWhenItIsNoNumberOrRangeAndNoLineForTheFlagOff
 
 TEST(Requirements, NumberedAndWrappedToTheBlocksWidth) {
     const std::vector<std::string> lines =
-        requirementLines({"Первое.", std::string(30, 'x') + " " + std::string(30, 'y') + " " + std::string(30, 'z')});
+        requirementLines({"Первое.", std::string(35, 'x') + " " + std::string(35, 'y') + " " + std::string(35, 'z')});
     ASSERT_EQ(lines.size(), 4u) << "three words too wide to share a line";
     EXPECT_EQ(lines[0], "1. Первое.");
-    EXPECT_EQ(lines[1], "2. " + std::string(30, 'x'));
-    EXPECT_EQ(lines[3], "     " + std::string(30, 'z')) << "continuation lines start under the text";
-    for (const std::string& line : lines) EXPECT_LE(approximateTextWidth(line, 3.5), kRequirementsWidth - 2);
+    EXPECT_EQ(lines[1], "2. " + std::string(35, 'x'));
+    EXPECT_EQ(lines[3], "     " + std::string(35, 'z')) << "continuation lines start under the text";
+    for (const std::string& line : lines) EXPECT_LE(textWidth(line, 3.5), kRequirementsWidth - 2);
 }
 
 struct SheetCase {
@@ -355,11 +356,11 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, EverySheet,
-    // The short M4 and the blind M5 fit A4 at 2:1 with their numbers clear, the lead cone's
-    // angle raised over dт's dimension line; M3 crowds A4 and goes on A3 at a larger scale.
+    // The short M3 and M4 and the blind M5 fit A4 at 2:1 or more with their numbers clear,
+    // the lead cone's angle raised over dт's dimension line; M8 and larger go on A3.
     ::testing::Values(
         SheetCase{"m5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,8"}, {Field::ComboBox5, "глухое"}}, "А4"},
-        SheetCase{"m3", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}, "А3"},
+        SheetCase{"m3", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}, "А4"},
         SheetCase{"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}, "А4"},
         SheetCase{"m8", {{Field::Edit2, "8"}, {Field::ComboBox3, "1,25"}}, "А3"}, SheetCase{"m16", {}, "А3"},
         SheetCase{"m16_long", {{Field::Edit14, "260"}, {Field::Edit5, "180"}}, "А3"},

@@ -187,11 +187,9 @@ TEST(Extent, CountsAnArcByItsDrawnPart) {
 // free field beside the blocks, for both flute profiles (they differ only by the flute's
 // back). M16×2,5 fits A3 at 2:1 along the top, its section beside it at 4:1; M24×3 at 2:1
 // is about 300 × 140 mm with its dimensions, too tall for the room above the blocks and
-// too wide beside them, so it is 1:1; M52×5 fits at 1:2. M4×0,7 with straight flutes
-// fits A4 at 2:1 with its numbers clear; with two-radius flutes it does not come out
-// clear there and goes on A3 at 5:1: at 10:1 its general view, nearly 100 mm tall with its
-// dimensions, fits neither above the blocks, which the requirements raise by four lines
-// (what is not filled, the limits not found), nor beside them.
+// too wide beside them, so it is 1:1; M52×5 fits at 1:2. M4×0,7 fits A4 with its numbers
+// clear: with straight flutes at 2,5:1, its section beside it at the same scale, as 5:1
+// finds no room; with two-radius flutes at 2:1, its section at 5:1.
 TEST(Scale, LargestStandardScaleThatFits) {
     struct Row {
         const char* size;
@@ -202,7 +200,7 @@ TEST(Scale, LargestStandardScaleThatFits) {
         const char* sectionScale;
     };
     const Row rows[] = {
-        {"4", "0,7", "", "А4", "2:1", "4:1"},       {"4", "0,7", "2х-радиусная", "А3", "5:1", "10:1"},
+        {"4", "0,7", "", "А4", "2,5:1", "2,5:1"},   {"4", "0,7", "2х-радиусная", "А4", "2:1", "5:1"},
         {"6", "1", nullptr, "А3", "5:1", "10:1"},   {"12", "1,75", nullptr, "А3", "2,5:1", "5:1"},
         {"16", "2,5", nullptr, "А3", "2:1", "4:1"}, {"24", "3", nullptr, "А3", "1:1", "2:1"},
         {"52", "5", nullptr, "А3", "1:2", "1:1"},
