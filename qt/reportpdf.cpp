@@ -28,7 +28,8 @@ void writeReportPdf(std::span<const std::string> lines, const std::string& path,
     writer.setResolution(kPrinterLikeResolution);
     writer.setPageLayout(printerLikeA4Layout());
     QPainter painter;
-    if (!painter.begin(&writer)) throw ReportPdfError(path, {});
+    // Qt tells no reason of its own here; the window shows this one rather than none.
+    if (!painter.begin(&writer)) throw ReportPdfError(path, "Qt не смог начать страницу отчёта");
     painter.setFont(printingCopyOf(reportFont));
     paintReport(painter, writer, lines, [] {});
     painter.end();
