@@ -40,6 +40,8 @@ bool fill(const standards::DesignStandards& result, const std::string& nut, shee
         err << '\n';
     }
     standards::applyWrites(sheet, writes);
+    if (const std::string lx = standards::untransferredShankLength(result); !lx.empty())
+        err << "veldrin-cli: " << lx << '\n';
     return true;
 }
 

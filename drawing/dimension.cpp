@@ -136,7 +136,7 @@ std::string Dimension::label() const {
     if (!designation.empty()) return designation;
     const std::string& given = text.empty() ? symbol : text;
     std::string shown =
-        (kind == DimensionKind::Angle ? drawnAngleText(given) : drawnSizeText(given)) + (reference ? "*" : "");
+        (kind == DimensionKind::Angle ? drawnAngleText(given) : drawnSizeText(given)) + (reference ? "*" : fit);
     switch (kind) {
         case DimensionKind::Linear:
         case DimensionKind::Angle: return shown;

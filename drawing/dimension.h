@@ -61,6 +61,9 @@ struct Dimension {
     // A reference size (ГОСТ 2.307): the one size of a closed chain that is not made to,
     // marked with an asterisk.
     bool reference = false;
+    // The tolerance field printed after the number ("h9"), as the standard that gave the
+    // size prints it (ГОСТ 25347: the field's letters after the nominal size).
+    std::string fit;
     // What the dimension shows instead of its field's text: the thread's designation on
     // the thread's outer diameter (ГОСТ 2.311), "M16×2,5".
     std::string designation;

@@ -181,8 +181,8 @@ private:
 
     // A hand-filled size shows the field's own text when typed, the number the standard or
     // the chain gives with its reference mark, or its symbol alone when nothing gives it:
-    // the drawing's list of what is not filled in names that one. The standard body's
-    // tolerance fields stand in the requirements, which keeps the labels short on small taps.
+    // the drawing's list of what is not filled in names that one. A size of the standard
+    // body carries its tolerance field after the number ("⌀10h9").
     static Dimension sizeDimension(DimensionKind kind, const FieldSize& f) {
         Dimension dim;
         dim.kind = kind;
@@ -195,6 +195,7 @@ private:
             case geometry::SizeSource::Missing: break;
         }
         dim.reference = f.reference;
+        dim.fit = f.fit;
         return dim;
     }
 
@@ -252,8 +253,9 @@ private:
 
     // A diameter across the axis at x, its label in the upper half clear of the axis.
     Dimension diameterAt(DimensionKind kind, Field field, std::string symbol, std::string text, double x,
-                         double diameter) const {
+                         double diameter, std::string fit = {}) const {
         Dimension dim = fieldDimension(kind, field, std::move(symbol), std::move(text));
+        dim.fit = std::move(fit);
         dim.from = {x, -diameter / 2};
         dim.to = {x, diameter / 2};
         // As high in the upper half as the label goes without passing the line's end,
@@ -264,7 +266,7 @@ private:
         return dim;
     }
     Dimension diameterAt(const FieldSize& f, double x, DimensionKind kind = DimensionKind::Diameter) const {
-        return diameterAt(kind, f.field, f.symbol, sizeDimension(kind, f).text, x, f.value);
+        return diameterAt(kind, f.field, f.symbol, sizeDimension(kind, f).text, x, f.value, f.fit);
     }
 
     // A diameter's number on a shelf at each of these depths below the view's lower

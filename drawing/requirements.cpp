@@ -72,20 +72,16 @@ std::string materials(const sheet::DesignSheet& sheet) {
            materialWithStandard(shank) + ".";
 }
 
-// The sizes the standard body gave, by their symbols, with the tolerance fields of the
-// body's sizes: "L, dx, A, H по DIN 371; dx h9, A h11, L h16".
+// The sizes of the standard body, taken from it or typed as it prints them, by their
+// symbols: "Размеры L, dx, A, H по DIN 371." Their tolerance fields stand after their
+// numbers on the view.
 std::string bodyStandard(const geometry::TapSizes& sizes) {
     std::string symbols;
-    std::string fits;
     for (const geometry::FieldSize* size :
-         {&sizes.overallLength, &sizes.shankDiameter, &sizes.squareSide, &sizes.squareLength}) {
-        if (size->source == geometry::SizeSource::Standard) symbols += (symbols.empty() ? "" : ", ") + size->symbol;
-        if (!size->fit.empty()) fits += (fits.empty() ? "" : ", ") + size->symbol + " " + size->fit;
-    }
-    std::string line;
-    if (!symbols.empty()) line = "Размеры " + symbols + " по " + std::string(sizes.bodyStandard);
-    if (!fits.empty()) line += (line.empty() ? "Поля допусков: " : "; ") + fits;
-    return line.empty() ? line : line + ".";
+         {&sizes.overallLength, &sizes.shankDiameter, &sizes.squareSide, &sizes.squareLength})
+        if (size->ofStandardBody) symbols += (symbols.empty() ? "" : ", ") + size->symbol;
+    if (symbols.empty()) return {};
+    return "Размеры " + symbols + " по " + std::string(sizes.bodyStandard) + ".";
 }
 
 }  // namespace

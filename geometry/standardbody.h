@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The standard body a drawing takes where the designer typed no size: the first of the
-// bodies the standards window offers (DIN 371, DIN 376, ISO 529, in the "Корпус" list's
-// order) that has the thread's size and whose thread length holds the cutting part Lр.
-// None of the tables at hand prints the neck or the undercut: those stay the designer's.
+// The standard body a drawing takes: the one the designer chose in the "Корпус" list and
+// transferred ("Перенести в лист" writes its sizes into the sheet, and they are recognised
+// by their values), else the first of the bodies
+// the list offers (DIN 371, DIN 376, DIN 374, ISO 529, in its order) that has the thread's
+// size and whose thread length holds the cutting part Lр. None of the tables at hand
+// prints the neck or the undercut: those stay the designer's.
 
 #include <optional>
 #include <string_view>
@@ -20,18 +22,24 @@ inline constexpr std::string_view kShankFit = "h9";
 inline constexpr std::string_view kSquareFit = "h11";
 inline constexpr std::string_view kOverallLengthFit = "h16";
 
-// Whether the drawing takes the standard body where the designer typed no size. Off while
-// the general view cannot yet place the numbers of the standard bodies' real shanks and
-// squares clear of its lines on the small sizes (M2 to M12: "□2,1" and the lead cone's
-// angle crossed, 150 texts over the series); the standards window transfers the body.
-inline constexpr bool kStandardBodyOnTheDrawing = false;
-
 struct StandardBody {
     standards::BodyStandard standard;
     standards::BodyRow row;
 };
 
-// Absent when no table has D×P or its thread is shorter than Lр (mm).
-std::optional<StandardBody> standardBodyFor(double diameter, double pitch, double cuttingLength);
+// The body's sizes the designer typed, in mm; absent where the field holds no number.
+struct TypedBodySizes {
+    std::optional<double> overall, shank, square, squareLength;
+};
+
+// Whether a typed size (mm) is a table's printed one (µm), within half its last digit.
+bool isPrintedSize(double typed, long printedMicrometres);
+
+// The first body of D×P that prints at least one of the typed sizes and agrees with every
+// typed size it prints: the body the designer transferred. Failing that, the first whose
+// thread holds Lр (mm); it gives the sizes not typed, and its fields to the typed sizes
+// that are its own. Absent when neither is found.
+std::optional<StandardBody> standardBodyFor(double diameter, double pitch, double cuttingLength,
+                                            const TypedBodySizes& typed = {});
 
 }  // namespace veldrin::geometry

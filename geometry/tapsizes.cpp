@@ -233,32 +233,42 @@ TapSizes tapSizes(const sheet::DesignSheet& sheet, const calc::CalculationState&
     // neither the standard body nor the chain gives a size.
     const SizeReader reader(sheet);
     const double Lr = t.cuttingLength();
+    // The body's own sizes as typed first: they tell which body the designer transferred.
+    t.shankDiameter = reader.read(fields::shankDiameter, "dx", 0.8 * t.d);
+    t.squareSide = reader.read(fields::squareSide, "A", 0);
+    t.squareLength = reader.read(fields::squareLength, "H", 0.8 * t.d);
+    t.shankLength = reader.read(fields::shankLength, "Lx", Lr + 2 * t.d);
+    t.overallLength = reader.read(fields::overallLength, "L", Lr + t.shankLength.value);
+    const auto typed = [](const FieldSize& size) { return size.given ? std::optional(size.value) : std::nullopt; };
     const std::optional<StandardBody> body =
-        kStandardBodyOnTheDrawing ? standardBodyFor(t.nominalDiameter, t.pitch, Lr) : std::nullopt;
+        standardBodyFor(t.nominalDiameter, t.pitch, Lr,
+                        {typed(t.overallLength), typed(t.shankDiameter), typed(t.squareSide), typed(t.squareLength)});
     // A body row prints its diameters always and its lengths only where its source does.
     const auto fromBody = [&](FieldSize& size, auto member, std::string_view fit) {
         if (!body) return;
         const std::optional<long> printed = body->row.*member;
         if (!printed) return;
-        const double standard = static_cast<double>(*printed) / 1000;
-        // A typed size that is the standard's own (as "Перенести в лист" writes it) keeps its field.
+        // A typed size that is the standard's own (as "Перенести в лист" writes it) keeps
+        // its field and is named with the body's standard.
         if (size.given) {
-            if (std::abs(size.value - standard) < 1e-9) size.fit = std::string(fit);
+            if (isPrintedSize(size.value, *printed)) {
+                size.fit = std::string(fit);
+                size.ofStandardBody = true;
+                t.bodyStandard = standards::shownName(body->standard);
+            }
             return;
         }
-        size.value = standard;
+        size.value = static_cast<double>(*printed) / 1000;
         size.source = SizeSource::Standard;
         size.fit = std::string(fit);
+        size.ofStandardBody = true;
         t.bodyStandard = standards::shownName(body->standard);
     };
-    t.shankDiameter = reader.read(fields::shankDiameter, "dx", 0.8 * t.d);
     fromBody(t.shankDiameter, &standards::BodyRow::shank, kShankFit);
-    t.squareSide = reader.read(fields::squareSide, "A", 0.8 * t.shankDiameter.value);
+    // The square's proportion follows the shank as the body gives it.
+    if (!t.squareSide.given) t.squareSide.value = 0.8 * t.shankDiameter.value;
     fromBody(t.squareSide, &standards::BodyRow::square, kSquareFit);
-    t.squareLength = reader.read(fields::squareLength, "H", 0.8 * t.d);
     fromBody(t.squareLength, &standards::BodyRow::squareLength, {});
-    t.shankLength = reader.read(fields::shankLength, "Lx", Lr + 2 * t.d);
-    t.overallLength = reader.read(fields::overallLength, "L", Lr + t.shankLength.value);
     fromBody(t.overallLength, &standards::BodyRow::overall, kOverallLengthFit);
     closeTheChain(t.overallLength, t.shankLength, Lr);
 

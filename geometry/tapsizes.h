@@ -37,8 +37,9 @@ struct FieldSize {
     double value = 0;    // mm: the field's number, the standard's or derived size, or the proportion
     bool given = false;  // whether value is the field's own number
     SizeSource source = SizeSource::Missing;
-    std::string fit;         // the tolerance field the standard body prints with the size ("h9")
-    bool reference = false;  // the closed chain's reference size, marked with "*"
+    std::string fit;              // the tolerance field the standard body prints with the size ("h9")
+    bool ofStandardBody = false;  // the standard body's size, taken from it or typed as it prints it
+    bool reference = false;       // the closed chain's reference size, marked with "*"
     bool known() const { return source != SizeSource::Missing; }
 };
 
@@ -84,7 +85,7 @@ struct TapSizes {
     Shoulder shoulder = Shoulder::None;
     FieldSize neckDiameter, neckRadius, neckDistance;  // Neck only
     FieldSize undercutLength, undercutDiameter;        // Undercut only
-    std::string_view bodyStandard;  // the standard that gave the body's sizes, "DIN 371"; empty when none
+    std::string_view bodyStandard;                     // the standard of the body's sizes, "DIN 371"; empty when none
 
     // The hand-filled sizes of this tap's shape that nothing gives, in the window's order.
     std::vector<sheet::Field> missing() const;

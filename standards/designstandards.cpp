@@ -315,6 +315,12 @@ bool writesMakersClass(const DesignStandards& result, std::string_view nutName) 
     return result.tapClass == 4 && tolerancesGoToSheet(result, chosenNut(result, nutName));
 }
 
+std::string untransferredShankLength(const DesignStandards& r) {
+    if (!r.bodyRow || !r.bodyRow->overall || r.cuttingLength) return {};
+    return "Lx не перенесена: нет Lр, «Расчет» еще не выполнен; после «Расчет» эскиз покажет Lx = L - Lр "
+           "как справочный размер";
+}
+
 std::string bodyWarning(const DesignStandards& r, char separator) {
     if (!r.bodyRow || !r.bodyRow->thread || !r.cuttingLength) return {};
     if (static_cast<long double>(*r.bodyRow->thread) / 1000.0L >= *r.cuttingLength) return {};

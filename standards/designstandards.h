@@ -98,6 +98,10 @@ std::vector<FieldWrite> bodyWrites(const DesignStandards& result, char separator
 // the designer must ask for in so many words.
 bool writesMakersClass(const DesignStandards& result, std::string_view nutName);
 
+// Why the body's transfer leaves Lx as it is: L is known but Lр is not, as before the
+// first "Расчет"; empty otherwise. The drawing takes Lx = L - Lр once "Расчет" has run.
+std::string untransferredShankLength(const DesignStandards& result);
+
 // The warning that the body's thread is shorter than Lр; empty when it is not.
 std::string bodyWarning(const DesignStandards& result, char separator);
 

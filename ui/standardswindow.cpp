@@ -324,7 +324,9 @@ void StandardsWindow::transfer() {
     std::vector<std::string> written;
     written.reserve(writes.size());
     for (const standards::FieldWrite& w : writes) written.push_back(fieldTitle(w.field));
-    notesBox_->setPlainText(qt::toQString("Перенесено в лист: " + joined(written, ", ")));
+    std::string said = "Перенесено в лист: " + joined(written, ", ");
+    if (const std::string lx = standards::untransferredShankLength(found_); !lx.empty()) said += "\n" + lx;
+    notesBox_->setPlainText(qt::toQString(said));
 }
 
 void installStandardsCommand(TForm1& form, document::DesignDocument& document) {

@@ -121,7 +121,18 @@ TEST(StandardsArguments, BodyFillsPageFourOfM10) {
     EXPECT_TRUE(hasLine(r.out, "Edit11=8"));
     EXPECT_TRUE(hasLine(r.out, "Edit10=11"));
     EXPECT_FALSE(hasLine(r.out, "Edit5=Lр+X"));
+    EXPECT_EQ(r.err.find("Lx не перенесена"), std::string::npos) << r.err;
     EXPECT_EQ(run({"body=DIN 371"}).status, 2);
+    // Before "Расчет" there is no Lр: Lx stays as it was, and the tool says why and when the
+    // drawing takes it.
+    const CliRun early = run({"Edit2=10", "ComboBox3=1,5", "body=DIN371", "StandardsFill", "sheet"});
+    EXPECT_EQ(early.status, 0) << early.err;
+    EXPECT_TRUE(hasLine(early.out, "Edit14=100"));
+    EXPECT_TRUE(hasLine(early.out, "Edit5=Lр+X"));
+    EXPECT_NE(early.err.find("veldrin-cli: Lx не перенесена: нет Lр, «Расчет» еще не выполнен; после «Расчет» "
+                             "эскиз покажет Lx = L - Lр как справочный размер"),
+              std::string::npos)
+        << early.err;
     // ISO 529's M10: shank 10 and square 8 alone (Sandvik Coromant's table).
     const CliRun iso529 = run({"Edit2=10", "ComboBox3=1,5", "body=ISO529", "standards"});
     EXPECT_TRUE(hasLine(iso529.out, "body.L="));

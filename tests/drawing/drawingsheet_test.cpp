@@ -356,12 +356,15 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, EverySheet,
-    // The short M3 and M4 and the blind M5 fit A4 at 2:1 or more with their numbers clear,
-    // the lead cone's angle raised over dт's dimension line; M8 and larger go on A3.
+    // The short M1,6 and the fine M5×0,5, whose bodies no table gives, fit A4 at 5:1 and 2:1
+    // with their numbers clear; M3, M4 and the blind M5 with their DIN 371 bodies are too long
+    // for A4 at 2:1 and go on A3 at a larger scale.
     ::testing::Values(
-        SheetCase{"m5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,8"}, {Field::ComboBox5, "глухое"}}, "А4"},
-        SheetCase{"m3", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}, "А4"},
-        SheetCase{"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}, "А4"},
+        SheetCase{"m1_6", {{Field::Edit2, "1,6"}, {Field::ComboBox3, "0,35"}}, "А4"},
+        SheetCase{"m5x0_5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,5"}, {Field::ComboBox5, "глухое"}}, "А4"},
+        SheetCase{"m5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,8"}, {Field::ComboBox5, "глухое"}}, "А3"},
+        SheetCase{"m3", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}, "А3"},
+        SheetCase{"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}, "А3"},
         SheetCase{"m8", {{Field::Edit2, "8"}, {Field::ComboBox3, "1,25"}}, "А3"}, SheetCase{"m16", {}, "А3"},
         SheetCase{"m16_long", {{Field::Edit14, "260"}, {Field::Edit5, "180"}}, "А3"},
         SheetCase{"m52", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}, "А3"}),

@@ -128,8 +128,9 @@ TEST_P(EveryDesign, EveryDimensionShowsItsFieldsTextAndTheRequiredOnesAreThere) 
     EXPECT_EQ(fields.count(Field::Edit31) == 1, twoRadius);
 }
 
-// ГОСТ 2.109: every size a number; a size nothing gives shows its symbol and is named in
-// the list of what is not filled in, never a reminder text such as "Lр+Lx" or "2*dv".
+// ГОСТ 2.109: every size a number, the standard body's with its tolerance field; a size
+// nothing gives shows its symbol and is named in the list of what is not filled in, never
+// a reminder text such as "Lр+Lx" or "2*dv".
 TEST_P(EveryDesign, NoLetterWhereASizeBelongsButTheMissingOnesListed) {
     const std::vector<Field> missing = drawing_.sizes.missing();
     const std::string note = missingSizesNote(drawing_.sizes);
@@ -143,6 +144,11 @@ TEST_P(EveryDesign, NoLetterWhereASizeBelongsButTheMissingOnesListed) {
         for (std::string_view sign : {"\u2300", "\u25A1", "R"})
             if (label.starts_with(sign)) label.erase(0, sign.size());
         if (label.ends_with("*")) label.pop_back();
+        // The standard body's sizes end in their tolerance fields ("⌀10h9").
+        if (const geometry::FieldSize* hand = handFilled(drawing_.sizes, d.field); hand && !hand->fit.empty()) {
+            EXPECT_TRUE(label.ends_with(hand->fit)) << d.label();
+            label.erase(label.size() - std::min(label.size(), hand->fit.size()));
+        }
         EXPECT_TRUE(numberIn(label)) << d.label() << " of " << sheet::nameOf(d.field);
     }
 }
@@ -187,9 +193,9 @@ TEST(Extent, CountsAnArcByItsDrawnPart) {
 // free field beside the blocks, for both flute profiles (they differ only by the flute's
 // back). M16×2,5 fits A3 at 2:1 along the top, its section beside it at 4:1; M24×3 at 2:1
 // is about 300 × 140 mm with its dimensions, too tall for the room above the blocks and
-// too wide beside them, so it is 1:1; M52×5 fits at 1:2. M4×0,7 fits A4 with its numbers
-// clear: with straight flutes at 2,5:1, its section beside it at the same scale, as 5:1
-// finds no room; with two-radius flutes at 2:1, its section at 5:1.
+// too wide beside them, so it is 1:1; M52×5 fits at 1:2. M4×0,7 with its DIN 371 body (63
+// mm long) is too long for A4's free field at 2:1 and goes on A3 at 5:1; M4×0,5, which no
+// body table gives, fits A4 at 2,5:1 with straight flutes.
 TEST(Scale, LargestStandardScaleThatFits) {
     struct Row {
         const char* size;
@@ -200,8 +206,8 @@ TEST(Scale, LargestStandardScaleThatFits) {
         const char* sectionScale;
     };
     const Row rows[] = {
-        {"4", "0,7", "", "А4", "2,5:1", "2,5:1"},   {"4", "0,7", "2х-радиусная", "А4", "2:1", "5:1"},
-        {"6", "1", nullptr, "А3", "5:1", "10:1"},   {"12", "1,75", nullptr, "А3", "2,5:1", "5:1"},
+        {"4", "0,7", nullptr, "А3", "5:1", "10:1"}, {"4", "0,5", "", "А4", "2,5:1", "4:1"},
+        {"6", "1", nullptr, "А3", "4:1", "5:1"},    {"12", "1,75", nullptr, "А3", "2:1", "4:1"},
         {"16", "2,5", nullptr, "А3", "2:1", "4:1"}, {"24", "3", nullptr, "А3", "1:1", "2:1"},
         {"52", "5", nullptr, "А3", "1:2", "1:1"},
     };
@@ -313,7 +319,8 @@ TEST(HandFilledFields, NumbersAreDrawnToSizeAndTextsToTheirProportionWithTheirTe
 
 // The standard body where one fits: M10×1,5 in DIN 371 (Yamawa 2016-17, p. 123: L 100,
 // shank 10, square 8 by 11), M14×2 in DIN 376 before ISO 529, none whose thread is shorter
-// than Lр. Lx typed with no body gives L by the chain, marked as the reference size.
+// than Lр, unless the designer transferred it. Lx typed with no body gives L by the chain,
+// marked as the reference size.
 TEST(HandFilledFields, TheStandardBodyAndTheChainGiveTheSizesNobodyTyped) {
     const std::optional<geometry::StandardBody> m10 = geometry::standardBodyFor(10, 1.5, 20);
     ASSERT_TRUE(m10);
@@ -325,6 +332,41 @@ TEST(HandFilledFields, TheStandardBodyAndTheChainGiveTheSizesNobodyTyped) {
     EXPECT_EQ(geometry::standardBodyFor(14, 2, 20)->standard, standards::BodyStandard::Din376);
     EXPECT_FALSE(geometry::standardBodyFor(10, 1.5, 30)) << "DIN 371's thread of 23 mm is shorter than Lр";
     EXPECT_FALSE(geometry::standardBodyFor(16, 2.5, 20));
+    // The body the designer transferred is known by its sizes: ISO 529's M14×2 (L 95, shank
+    // 11,2) is taken though DIN 376's comes first in the list; a size neither prints leaves
+    // the first that fits, which gives its fields to the typed sizes that are its own.
+    EXPECT_EQ(geometry::standardBodyFor(14, 2, 20, {95, 11.2, 9, 12})->standard, standards::BodyStandard::Iso529);
+    EXPECT_EQ(geometry::standardBodyFor(14, 2, 30, {{}, 11.2, {}, {}})->standard, standards::BodyStandard::Iso529)
+        << "chosen even where its thread is shorter than Lр: the transfer warned of it";
+    EXPECT_EQ(geometry::standardBodyFor(14, 2, 20, {120, 11, {}, {}})->standard, standards::BodyStandard::Din376);
+
+    // On the drawing the body's sizes are numbers with their fields, Lx follows from L by the
+    // chain as the reference size, and the requirements name the standard.
+    const Design m10Design = calculated({{Field::Edit2, "10"}, {Field::ComboBox3, "1,5"}});
+    const TapDrawing m10Drawing = tapDrawing(m10Design.sheet, m10Design.state, ',', kDate);
+    EXPECT_EQ(dimensionOf(m10Drawing, Field::Edit14).label(), "100h16");
+    EXPECT_EQ(dimensionOf(m10Drawing, Field::Edit6).label(), "\u230010h9");
+    EXPECT_EQ(dimensionOf(m10Drawing, Field::Edit11).label(), "\u25A18h11");
+    EXPECT_EQ(dimensionOf(m10Drawing, Field::Edit10).label(), "11") << "no source prints the square length's field";
+    const double m10Cutting = m10Design.state.leadConeLength + m10Design.state.calibratingLength;
+    EXPECT_EQ(dimensionOf(m10Drawing, Field::Edit5).label(), drawnNumber(100 - m10Cutting) + "*");
+    const std::vector<std::string>& m10Lines = m10Drawing.requirementLines;
+    EXPECT_TRUE(std::any_of(m10Lines.begin(), m10Lines.end(),
+                            [](const std::string& l) { return l.ends_with("Размеры L, dx, A, H по DIN 371."); }));
+    EXPECT_EQ(missingSizesNote(m10Drawing.sizes), "Не заполнено: Диаметр dш, мм; Расст. до шейки Lш, мм.")
+        << "no table at hand prints the neck";
+    // The body transferred before "Расчет": L, dx, A and H typed, Lx still "Lр+X". Once
+    // "Расчет" has run, Lx follows from the chain.
+    const Design transferredEarly = calculated({{Field::Edit2, "10"},
+                                                {Field::ComboBox3, "1,5"},
+                                                {Field::Edit14, "100"},
+                                                {Field::Edit6, "10"},
+                                                {Field::Edit11, "8"},
+                                                {Field::Edit10, "11"}});
+    ASSERT_EQ(transferredEarly.sheet.text(Field::Edit5), "Lр+X");
+    const TapDrawing early = tapDrawing(transferredEarly.sheet, transferredEarly.state, ',', kDate);
+    EXPECT_EQ(dimensionOf(early, Field::Edit5).label(), drawnNumber(100 - m10Cutting) + "*");
+    EXPECT_EQ(dimensionOf(early, Field::Edit14).label(), "100h16");
 
     const Design typedLx = calculated({{Field::Edit5, "60"}});
     const TapDrawing chained = tapDrawing(typedLx.sheet, typedLx.state, ',', kDate);

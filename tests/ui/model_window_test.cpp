@@ -128,7 +128,9 @@ void ModelWindowTest::showsTheSolidAfterCalculationAndRebuildsAfterTheNext() {
     QVERIFY(window->building());
     QVERIFY(waitForBuild(*window));
     QVERIFY2(window->solidVolume(), qPrintable(window->status()));
-    QVERIFY(*window->solidVolume() < m16 / 2);
+    // M10×1,5 on its DIN 371 body (L 100, shank 10) against M16×2,5 drawn to its proportions
+    // (L 102, shank 12,8): about 0,6 of its volume.
+    QVERIFY(*window->solidVolume() < 0.8 * m16);
 }
 
 void ModelWindowTest::savesStepOrStlByTheNamesExtension() {

@@ -249,6 +249,7 @@ void StandardsWindowTest::bodyAsksBeforeReplacingTheDesignersShank() {
     typeInto(control<QLineEdit>(form(), "Edit6"), QStringLiteral("9"));
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         QString question;
+        QString said;
         whenModalOpens<StandardsWindow>([&](StandardsWindow& w) {
             auto* body = control<QComboBox>(w, "BodyBox");
             body->setCurrentIndex(body->findText("DIN 371"));
@@ -257,13 +258,16 @@ void StandardsWindowTest::bodyAsksBeforeReplacingTheDesignersShank() {
                 box.button(answer)->click();
             });
             QTest::mouseClick(control<QPushButton>(w, "TransferButton"), Qt::LeftButton);
+            said = control<QPlainTextEdit>(w, "NotesBox")->toPlainText();
         });
         openByShortcut();
         QVERIFY(question.contains(QStringLiteral("dx")));
         QVERIFY(!question.contains(QStringLiteral("Edit")));  // fields are named as the designer knows them
         QCOMPARE(shownText(form(), "Edit6"), answer == QMessageBox::Yes ? QStringLiteral("10") : QStringLiteral("9"));
-        // No "Расчет" yet, so no Lр and no Lx.
+        // No "Расчет" yet, so no Lр and no Lx, and the window says so after the transfer.
         QCOMPARE(shownText(form(), "Edit5"), QStringLiteral("Lр+X"));
+        if (answer == QMessageBox::Yes)
+            QVERIFY2(said.contains(QStringLiteral("Lx не перенесена: нет Lр")), qPrintable(said));
     }
 }
 
