@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/utf8.h"
+
 namespace veldrin::drawing {
 namespace {
 
@@ -32,24 +34,12 @@ std::optional<unsigned char> codePageByte(char32_t c) {
     return std::nullopt;
 }
 
-// The next code point of a valid UTF-8 text, from i on; i moves past it.
-char32_t nextCodePoint(const std::string& text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (i + length > text.size()) length = 1;
-    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
-    i += length;
-    return c;
-}
-
 }  // namespace
 
 std::string dxfText(const std::string& utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = nextCodePoint(utf8, i);
+        const char32_t c = base::nextCodePoint(utf8, i);
         if (c == 0x2300) {
             out += "%%c";
         } else if (c < 0x80) {

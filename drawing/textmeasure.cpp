@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "base/utf8.h"
 #include "drawing/fontmetricstable.h"
 
 namespace veldrin::drawing {
@@ -59,22 +60,6 @@ int kerning(char32_t first, char32_t second) {
     return found != end && found->first == first && found->second == second ? found->adjustment : 0;
 }
 
-// The code point of the UTF-8 sequence at text[i], moving i past it; a byte that starts
-// no valid sequence stands for itself.
-char32_t nextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || i + length > text.size()) return byte(i++);
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return byte(i++);
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    i += length;
-    return code;
-}
-
 }  // namespace
 
 TextExtent measureText(std::string_view text, double height) {
@@ -82,7 +67,7 @@ TextExtent measureText(std::string_view text, double height) {
     bool inked = false;
     std::optional<char32_t> previous;
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = nextCodePoint(text, i);
+        const char32_t c = base::nextCodePoint(text, i);
         if (previous) pen += kerning(*previous, c);
         const GlyphMetrics& g = glyphOf(c);
         if (g.inkLeft < g.inkRight) {

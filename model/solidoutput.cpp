@@ -37,6 +37,7 @@
 #include <mutex>
 #include <vector>
 
+#include "base/utf8.h"
 #include "calc/numbertext.h"
 #include "model/occtshape.h"
 #include "model/solidcheck.h"
@@ -90,15 +91,8 @@ std::string asciiStep(const std::string& utf8) {
             continue;
         }
         std::vector<char32_t> run;
-        while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) >= 0x80) {
-            const auto lead = static_cast<unsigned char>(utf8[i]);
-            const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            char32_t code = length == 1 ? U'?' : lead & (0x7F >> length);
-            for (int k = 1; k < length && i + k < utf8.size(); ++k)
-                code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            run.push_back(code);
-            i += static_cast<std::size_t>(length);
-        }
+        while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) >= 0x80)
+            run.push_back(base::nextCodePoint(utf8, i));
         const bool wide = std::any_of(run.begin(), run.end(), [](char32_t c) { return c > 0xFFFF; });
         out += wide ? "\\X4\\" : "\\X2\\";
         for (const char32_t c : run) {
