@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "cli/offscreengui.h"
+#include "drawing/nodrawing.h"
 #include "drawing/requirements.h"
 
 namespace veldrin::cli {
@@ -31,7 +32,13 @@ std::optional<qt::DrawingFileFormat> drawingFormatNamed(std::string_view argumen
 
 std::string writeDrawing(const DrawingOutput& output, const sheet::DesignSheet& sheet,
                          const calc::CalculationState& state, char separator) {
-    const drawing::TapDrawing tap = drawing::tapDrawing(sheet, state, separator, today());
+    const drawing::TapDrawing tap = [&] {
+        try {
+            return drawing::tapDrawing(sheet, state, separator, today());
+        } catch (const base::Refusal& e) {
+            throw NoDrawing(drawing::noDrawingMessage(e.what()));
+        }
+    }();
     const auto write = [&] { qt::writeDrawingFile(tap, output.format, output.path); };
     // Only the PDF's fonts need a Gui application; SVG and DXF are written without one.
     if (output.format == qt::DrawingFileFormat::Pdf) runWithOffscreenGui(write);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/refusal.h"
 #include "calc/calculationstate.h"
 #include "qt/drawingfile.h"
 #include "sheet/designsheet.h"
@@ -22,9 +23,16 @@ struct DrawingOutput {
 // The format an argument names ("drawing-svg", "drawing-dxf", "drawing-pdf"), if any.
 std::optional<qt::DrawingFileFormat> drawingFormatNamed(std::string_view argument);
 
-// Builds the drawing and writes it. Raises base::Refusal when there is no drawing
-// and std::runtime_error when the file cannot be written; in both cases no file is left.
-// Returns what the drawing lacks ("Не заполнено: ..."), empty when it is complete.
+// There is no drawing to write: the message is whole ("Нет эскиза: " and the reason).
+class NoDrawing : public base::Refusal {
+public:
+    using base::Refusal::Refusal;
+};
+
+// Builds the drawing and writes it. Raises NoDrawing when there is no drawing, and
+// base::Refusal with the file's name and the reason when the file cannot be written,
+// leaving the file that was there as it was. Returns what the drawing lacks
+// ("Не заполнено: ..."), empty when it is complete.
 std::string writeDrawing(const DrawingOutput& output, const sheet::DesignSheet& sheet,
                          const calc::CalculationState& state, char separator);
 

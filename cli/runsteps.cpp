@@ -12,8 +12,8 @@
 #include "calc/numbertext.h"
 #include "calc/statevalues.h"
 #include "cli/designfilecommands.h"
+#include "cli/drawingoutput.h"
 #include "designfile/textescape.h"
-#include "drawing/nodrawing.h"
 #include "report/reportlines.h"
 #include "sheet/designsheet.h"
 #include "sheet/fields.h"
@@ -88,9 +88,9 @@ struct StepRunner {
             if (const std::string missing = writeDrawing(output, sheet, state, separator); !missing.empty())
                 err << "veldrin-cli: " << missing << '\n';
             return true;
+        } catch (const NoDrawing& e) {
+            err << e.what() << '\n';
         } catch (const base::Refusal& e) {
-            err << drawing::noDrawingMessage(e.what()) << '\n';
-        } catch (const std::runtime_error& e) {
             err << "veldrin-cli: " << e.what() << '\n';
         }
         return false;

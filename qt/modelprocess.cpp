@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/modelprocess.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <string_view>
 
+#include "base/refusal.h"
+#include "designfile/safesave.h"
+#include "designfile/systemreason.h"
 #include "modelio/helperlocation.h"
 #include "qt/qtext.h"
 
@@ -50,8 +55,13 @@ void ModelProcess::start() {
         const QString target = toQString(request_.path);
         fileFolder_ = std::make_unique<QTemporaryDir>(QFileInfo(target).absolutePath() +
                                                       QStringLiteral("/.veldrin-model-XXXXXX"));
+        // Qt reads errno where the folder fails and changes it no more; its reason, in
+        // the messages' words, is what the user can act on.
         if (!fileFolder_->isValid())
-            return end({false, QStringLiteral("Модель не сохранена: нельзя писать в папку файла ") + target, {}});
+            return end(
+                {false,
+                 target + QStringLiteral(": не удалось сохранить: ") + toQString(designfile::systemReason(errno)),
+                 {}});
         told.path = toStdString(fileFolder_->filePath(QFileInfo(target).fileName()));
     }
     QStringList arguments;
@@ -133,12 +143,21 @@ ModelProcess::Outcome ModelProcess::finishedWell() {
             return {false, toQString(e.what()), {}};
         }
     }
-    const QString written = fileFolder_->filePath(QFileInfo(toQString(request_.path)).fileName());
-    const QString notSaved = QStringLiteral("Модель не сохранена в ") + toQString(request_.path);
-    if (QFileInfo(written).size() <= 0) return {false, notSaved, {}};
-    std::error_code error;
-    std::filesystem::rename(toStdString(written), request_.path, error);
-    if (error) return {false, notSaved, {}};
+    QFile written(fileFolder_->filePath(QFileInfo(toQString(request_.path)).fileName()));
+    if (!written.open(QIODevice::ReadOnly) || written.size() <= 0)
+        return {false,
+                toQString(request_.path) +
+                    QStringLiteral(": не удалось сохранить: программа veldrin-model не записала файл"),
+                {}};
+    const QByteArray contents = written.readAll();
+    // Saved as a design file is, so that the user's old file keeps its links, owner and
+    // mode, or stays as it was when the save fails.
+    try {
+        designfile::replaceFileContents(
+            request_.path, std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
+    } catch (const base::Refusal& e) {
+        return {false, toQString(e.what()), {}};
+    }
     return {true, {}, {}};
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/reportpdf.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 #include <QPdfWriter>
-#include <stdexcept>
-#include <utility>
 
+#include "base/refusal.h"
+#include "designfile/safesave.h"
 #include "qt/reportfont.h"
 #include "qt/reportpainter.h"
 
@@ -16,25 +17,31 @@ QPageLayout printerLikeA4Layout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
 }
 
-ReportPdfError::ReportPdfError(const std::string& path, std::string reason)
-    : std::runtime_error("cannot write " + path + (reason.empty() ? "" : ": " + reason)), reason_(std::move(reason)) {}
+namespace {
 
-void writeReportPdf(std::span<const std::string> lines, const std::string& path, const QFont& reportFont) {
-    // The file is opened here, so that one that cannot be written is told with the
-    // system's reason; the painter, given a file it cannot open, says only that it failed.
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) throw ReportPdfError(path, file.errorString().toStdString());
-    QPdfWriter writer(&file);
+std::string reportPdf(std::span<const std::string> lines, const QFont& reportFont) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setResolution(kPrinterLikeResolution);
     writer.setPageLayout(printerLikeA4Layout());
     QPainter painter;
     // Qt tells no reason of its own here; the window shows this one rather than none.
-    if (!painter.begin(&writer)) throw ReportPdfError(path, "Qt не смог начать страницу отчёта");
+    if (!painter.begin(&writer)) throw base::Refusal("PDF: Qt не смог начать страницу отчёта");
     painter.setFont(printingCopyOf(reportFont));
     paintReport(painter, writer, lines, [] {});
     painter.end();
-    file.close();
-    if (file.error() != QFileDevice::NoError) throw ReportPdfError(path, file.errorString().toStdString());
+    buffer.close();
+    return bytes.toStdString();
+}
+
+}  // namespace
+
+// The whole document is made first and then saved as a design file is, so that a
+// failure leaves the file that was there as it was, and tells the system's reason.
+void writeReportPdf(std::span<const std::string> lines, const std::string& path, const QFont& reportFont) {
+    designfile::replaceFileContents(path, reportPdf(lines, reportFont));
 }
 
 }  // namespace veldrin::qt

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QPageLayout>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 namespace veldrin::qt {
@@ -20,19 +19,10 @@ QPageLayout printerLikeA4Layout();
 // a page takes, are rounded in these pixels.
 inline constexpr int kPrinterLikeResolution = 1200;
 
-// A report PDF that could not be written: what() is the tool's message ("cannot write
-// PATH: REASON"), reason() the system's reason alone, for the window's own words.
-class ReportPdfError : public std::runtime_error {
-public:
-    ReportPdfError(const std::string& path, std::string reason);
-    const std::string& reason() const { return reason_; }
-
-private:
-    std::string reason_;
-};
-
-// Draws the lines with a printing copy of reportFont on the printer-like page. Needs a
-// Gui application. Raises ReportPdfError when the file cannot be written.
+// Draws the lines with a printing copy of reportFont on the printer-like page and writes
+// the document to path as a design file is saved: a failed write leaves the file that was
+// there as it was. Needs a Gui application. Raises base::Refusal with the reason ("PATH:
+// не удалось сохранить: REASON", the system's reason for a file that cannot be written).
 void writeReportPdf(std::span<const std::string> lines, const std::string& path, const QFont& reportFont);
 
 }  // namespace veldrin::qt

@@ -254,12 +254,10 @@ void DesignFileCommands::writeReportPdfWithDialog() {
     const QString file = dialog.selectedFiles().constFirst();
     try {
         qt::writeReportPdf(report::reportLines(form_.sheet(), form_.state()), fileNameBytes(file), form_.reportFont());
-    } catch (const qt::ReportPdfError& e) {
-        // The system's reason (a full disk, a folder without write permission) is what
-        // tells the user what to change.
-        const QString reason = QString::fromStdString(e.reason());
-        showFailure(file + QStringLiteral(": не удалось записать PDF") +
-                    (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    } catch (const base::Refusal& e) {
+        // The file's name and the system's reason (a full disk, a folder without write
+        // permission), as a failed save of the design tells them.
+        showFailure(QString::fromStdString(e.what()));
     }
 }
 

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <algorithm>
-#include <stdexcept>
 
+#include "base/refusal.h"
 #include "drawing/drawingsheet.h"
 #include "drawing/requirements.h"
 #include "drawing/svgwriter.h"
@@ -78,14 +78,19 @@ void saveDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing) 
     }
     try {
         writeDrawingFile(drawing, path);
-    } catch (const std::runtime_error& e) {
+    } catch (const base::Refusal& e) {
         QMessageBox::critical(&parent, parent.windowTitle(), qt::toQString(e.what()));
     }
 }
 
 void printDrawing(QPrinter& printer, const drawing::TapDrawing& drawing) {
     QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("Не удалось начать печать");
+    // Qt tells no reason of its own; where the sheet was going is what the user can check.
+    if (!painter.begin(&printer))
+        throw base::Refusal(
+            printer.outputFileName().isEmpty()
+                ? "не удалось начать печать на принтере «" + qt::toStdString(printer.printerName()) + "»"
+                : "не удалось начать печать в файл «" + qt::toStdString(printer.outputFileName()) + "»");
     qt::paintDrawingPage(painter, drawing, printer.resolution());
     painter.end();
 }
@@ -102,7 +107,7 @@ void printDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing)
     if (dialog.exec() != QDialog::Accepted) return;
     try {
         printDrawing(printer, drawing);
-    } catch (const std::runtime_error& e) {
+    } catch (const base::Refusal& e) {
         QMessageBox::critical(&parent, parent.windowTitle(), qt::toQString(e.what()));
     }
 }

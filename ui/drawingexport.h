@@ -20,7 +20,7 @@ inline constexpr const char* kSvgFilter = "SVG, виды в натуральну
 inline constexpr const char* kDxfFilter = "DXF, виды в натуральную величину (*.dxf)";
 
 // Writes the drawing to path: SVG for ".svg", DXF for ".dxf", PDF otherwise. Raises
-// std::runtime_error with a message for the user when it cannot.
+// base::Refusal with the reason, in Russian, when it cannot.
 void writeDrawingFile(const drawing::TapDrawing& drawing, const QString& path);
 
 // A drawing that lacks sizes ("Не заполнено: ...") is saved or printed only after the
@@ -30,8 +30,10 @@ void writeDrawingFile(const drawing::TapDrawing& drawing, const QString& path);
 void saveDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing);
 
 // The system's print dialog set to the drawing's sheet (A4 upright or A3 across), then
-// the sheet at true size on the chosen printer.
+// the sheet at true size on the chosen printer. A failure is shown in a message box, as a
+// failed save is.
 void printDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing);
+// Raises base::Refusal with the reason, in Russian, when the printer takes no page.
 void printDrawing(QPrinter& printer, const drawing::TapDrawing& drawing);
 
 // The sheet as SVG (image/svg+xml) and as an image, for pasting into other programs.

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real veldrin-cli writing the drawing: no file and the reason on stderr without a
-# complete "Расчет"; the whole sheet as an SVG that parses, sized as the A3 sheet in
+# complete "Расчет", the file's own reason where it cannot be written; the whole sheet as an SVG that parses, sized as the A3 sheet in
 # millimetres, with the dimensions' and the blocks' texts; a DXF that ezdxf reads back
 # with the views in model space and the sheet in paper space; a one-page A3 landscape PDF
 # with the title block's, the table's and the requirements' texts.
@@ -12,6 +12,10 @@ set(outputs drawing-svg ${svg} drawing-dxf ${dxf} drawing-pdf ${pdf})
 expect_failure("before any Расчет" ARGS ${outputs} STDERR_HAS "Нет эскиза: " NO_FILES ${svg} ${dxf} ${pdf})
 expect_failure("after a failed Расчет" ARGS Button1Click ComboBox3=0 Button1Click ${outputs}
                STDERR_HAS "Нет эскиза: " NO_FILES ${svg} ${dxf} ${pdf})
+# A drawing there is but a file that cannot be written: the file's failure, not "Нет эскиза".
+set(nowhere ${WORK_DIR}/no-such-folder/drawing.svg)
+expect_failure("into a missing folder" ARGS Button1Click drawing-svg ${nowhere}
+               STDERR_IS "veldrin-cli: ${nowhere}: не удалось сохранить: нет такого файла или папки\n")
 
 execute_process(COMMAND ${CLI} --separator , Button1Click ${outputs}
                 RESULT_VARIABLE rc)

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real veldrin-cli writing the 3D solid through the model program: no file and the
-# reason on stderr without a complete "Расчет" or without the model program; after a
-# "Расчет", a STEP file of one solid and a binary STL whose size matches its triangle
-# count.
+# reason on stderr without a complete "Расчет", without the model program or into a
+# folder that is a file; after a "Расчет", a STEP file of one solid and a binary STL whose
+# size matches its triangle count.
 set(step ${WORK_DIR}/tap.step)
 set(stl ${WORK_DIR}/tap.stl)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_failure.cmake)
@@ -15,6 +15,10 @@ expect_failure("after a failed Расчет" ARGS Button1Click ComboBox3=0 Butto
 expect_failure("without the model program" ARGS Button1Click ${outputs}
                ENV VELDRIN_MODEL_HELPER=${WORK_DIR}/no-such-program
                STDERR_HAS "установите пакет veldrin-model" NO_FILES ${step} ${stl})
+# A file the model cannot be saved to is refused before the build, with the system's reason.
+file(WRITE ${WORK_DIR}/plain "a file, not a folder")
+expect_failure("into a folder that is a file" ARGS Button1Click model-step ${WORK_DIR}/plain/tap.step ${beside}
+               STDERR_IS "${WORK_DIR}/plain/tap.step: не удалось сохранить: часть пути не папка\n")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VELDRIN_MODEL_HELPER
                         ${CLI} --separator , Button1Click ${outputs}

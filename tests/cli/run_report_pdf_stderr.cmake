@@ -18,6 +18,6 @@ endif()
 set(missing ${WORK_DIR}/no-such-folder/report.pdf)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_RUNTIME_DIR ${CLI} report-pdf ${missing}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-if(NOT rc EQUAL 1 OR NOT err MATCHES "^veldrin-cli: cannot write ${missing}: [^\n]+\n$")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "^veldrin-cli: ${missing}: не удалось сохранить: [^\n]+\n$")
   message(FATAL_ERROR "exit status ${rc}, stderr:\n${err}")
 endif()

@@ -1,31 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report PDF that cannot be written keeps the system's reason: the tool prints it after
-// the path, and the window gives it alone after its own Russian words.
+// The report PDF is saved as a design file is: a file that cannot be written gives the
+// file's name and the system's reason in Russian, and a write that fails midway leaves the
+// old report as it was, with no temporary file beside it.
 
 #include "qt/reportpdf.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QFont>
+#include <QTemporaryDir>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "base/refusal.h"
 
 namespace veldrin::qt {
 namespace {
 
-TEST(ReportPdf, AFileThatCannotBeWrittenGivesTheSystemsReason) {
-    const std::vector<std::string> lines{"Велдрин"};
-    // A folder where no one, root included, can make a file; a device that takes no byte,
-    // which fails the writing as a full disk does.
-    for (const std::string path : {"/proc/veldrin-report.pdf", "/dev/full"}) {
-        try {
-            writeReportPdf(lines, path, QFont());
-            ADD_FAILURE() << path << " was written";
-        } catch (const ReportPdfError& e) {
-            EXPECT_FALSE(e.reason().empty()) << path;
-            EXPECT_EQ(std::string(e.what()), "cannot write " + path + ": " + e.reason());
-        }
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kLines{"Велдрин", "Исходные данные"};
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string refusalOf(const std::string& path) {
+    try {
+        writeReportPdf(kLines, path, QFont());
+    } catch (const base::Refusal& e) {
+        return e.what();
     }
+    return "written";
+}
+
+TEST(ReportPdf, AFileThatCannotBeWrittenIsNamedWithTheSystemsReason) {
+    QTemporaryDir dir;
+    const fs::path plain = dir.filePath(QStringLiteral("plain")).toStdString();
+    std::ofstream(plain) << "a file, not a folder";
+    struct Row {
+        std::string path;
+        std::string message;
+    };
+    // Root may write anywhere a folder exists, so the failures are of a path whose folder
+    // is a regular file and of a folder no one can make a file in.
+    for (const Row& row : {Row{(plain / "report.pdf").string(), ": не удалось сохранить: часть пути не папка"},
+                           Row{"/proc/veldrin-report.pdf", ": не удалось сохранить: "}}) {
+        const std::string message = refusalOf(row.path);
+        EXPECT_TRUE(message.starts_with(row.path + row.message)) << message;
+        EXPECT_GT(message.size(), (row.path + ": не удалось сохранить: ").size()) << "no reason: " << message;
+    }
+}
+
+// A file size limit fails the write as a full disk does, for root too, without filling a disk.
+TEST(ReportPdf, AWriteThatFailsLeavesTheOldReportAsItWas) {
+    QTemporaryDir dir;
+    const fs::path path = dir.filePath(QStringLiteral("отчёт.pdf")).toStdString();
+    writeReportPdf(kLines, path.string(), QFont());
+    const std::string oldReport = contentsOf(path);
+    ASSERT_TRUE(oldReport.starts_with("%PDF-"));
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string message = refusalOf(path.string());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(message, path.string() + ": не удалось сохранить: файл больше, чем позволено записать");
+    EXPECT_EQ(contentsOf(path), oldReport);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path().toStdString()), fs::directory_iterator()), 1);
 }
 
 }  // namespace

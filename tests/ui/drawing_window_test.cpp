@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "base/refusal.h"
 #include "calc/calculationstate.h"
 #include "calc/handlers.h"
 #include "designfile/designio.h"
@@ -358,6 +359,21 @@ void DrawingWindowTest::printsTheSheetOnItsOwnPaperSize() {
     text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
     QVERIFY(text.waitForFinished());
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains(QStringLiteral("Метчик M5×0,8")));
+
+    // A printer that takes no page: the refusal says, in the window's language, where the
+    // sheet was going. Root may write anywhere, so the file's folder is a regular file.
+    QFile plain(dir.filePath(QStringLiteral("plain")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString unwritable = dir.filePath(QStringLiteral("plain/printed.pdf"));
+    printer.setOutputFileName(unwritable);
+    QString refusal;
+    try {
+        veldrin::ui::printDrawing(printer, *window->drawing());
+    } catch (const veldrin::base::Refusal& e) {
+        refusal = QString::fromStdString(e.what());
+    }
+    QCOMPARE(refusal, QStringLiteral("не удалось начать печать в файл «%1»").arg(unwritable));
 }
 
 void DrawingWindowTest::copiesTheSheetAsSvgAndAsAnImage() {
