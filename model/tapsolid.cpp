@@ -51,6 +51,8 @@
 #include "model/occtshape.h"
 #include "model/solidcheck.h"
 #include "model/solidplan.h"
+#include "sheet/fieldlabels.h"
+#include "sheet/fields.h"
 
 namespace veldrin::model {
 namespace {
@@ -379,12 +381,13 @@ TapSolid& TapSolid::operator=(TapSolid&&) noexcept = default;
 TapSolid::~TapSolid() = default;
 
 double fluteHelixDegrees(const geometry::TapSizes& sizes) {
-    const std::string& text = sizes.textOf(sheet::Field::Edit33);
-    const std::string label = "«Винтовые канавки w=10..35 град» = ";
+    const std::string& text = sizes.textOf(fields::fluteHelixAngle);
+    const std::string label = "«" + std::string(sheet::captionOf(fields::fluteHelixAngle)) + "» = ";
     // The field's default words, or nothing at all, ask for straight flutes; any other
     // text that is no number is refused, not taken for straight flutes without a word.
     // Typed by hand and read by the model alone, so by the hand-filled sizes' rule.
-    if (text.find_first_not_of(" \t") == std::string::npos || text == sheet::specOf(sheet::Field::Edit33).defaultText)
+    if (text.find_first_not_of(" \t") == std::string::npos ||
+        text == sheet::specOf(fields::fluteHelixAngle).defaultText)
         return 0;
     const std::optional<long double> typed = calc::tryTextToNumberWithEitherSeparator(text);
     if (!typed) refuse(label + text + ": угол должен быть числом в градусах, 0 — прямые канавки");

@@ -53,8 +53,9 @@ private:
     double volume_ = 0;
 };
 
-// The helix angle w of the flutes from `Edit33`, in degrees: 0 for straight flutes, also
-// when the field holds its default words or no number.
+// The helix angle w of the flutes (`fields::fluteHelixAngle`), in degrees: 0 for straight
+// flutes, also when the field is empty or holds its default words; any other text that is
+// no number, or an angle outside 0..60, is refused.
 double fluteHelixDegrees(const geometry::TapSizes& sizes);
 
 // Builds and checks the solid. Raises ModelRefused with the reason when it cannot be
