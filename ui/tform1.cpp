@@ -16,7 +16,7 @@
 #include "ui/cuttingwindow.h"
 #include "ui/designfilecommands.h"
 #include "ui/desktopkeys.h"
-#include "ui/drawingcommand.h"
+#include "ui/drawing/drawingcommand.h"
 #include "ui/errorbox.h"
 #include "ui/form1builder.h"
 #include "ui/form1layout.h"
@@ -25,7 +25,7 @@
 #include "ui/recoverykeeper.h"
 #include "ui/servicemenu.h"
 #include "ui/sheetbinding.h"
-#include "ui/standardswindow.h"
+#include "ui/standards/standardswindow.h"
 #include "ui/tform2.h"
 #include "ui/windowmemory.h"
 

@@ -34,9 +34,9 @@
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestcase.h"
 #include "ui/designfilecommands.h"
-#include "ui/drawingcanvas.h"
-#include "ui/drawingexport.h"
-#include "ui/drawingwindow.h"
+#include "ui/drawing/drawingcanvas.h"
+#include "ui/drawing/drawingexport.h"
+#include "ui/drawing/drawingwindow.h"
 
 using veldrin::ui::DrawingWindow;
 using veldrin::ui::TForm1;

@@ -15,11 +15,11 @@
 
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestcase.h"
-#include "ui/drawingwindow.h"
+#include "ui/drawing/drawingwindow.h"
 #include "ui/form1layout.h"
 #include "ui/model/modelcommand.h"
 #include "ui/model/modelwindow.h"
-#include "ui/standardswindow.h"
+#include "ui/standards/standardswindow.h"
 
 using namespace veldrin::ui;
 using namespace veldrin::ui::test;

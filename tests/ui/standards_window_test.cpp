@@ -18,7 +18,7 @@
 #include "document/designdocument.h"
 #include "tests/support/windowtest.h"
 #include "tests/support/windowtestcase.h"
-#include "ui/standardswindow.h"
+#include "ui/standards/standardswindow.h"
 #include "ui/tolerancepicturewidget.h"
 #include "ui/usersettings.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/drawingwindow.h"
+#include "ui/drawing/drawingwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,8 +22,8 @@
 #include "drawing/nodrawing.h"
 #include "qt/qtext.h"
 #include "ui/documentfollower.h"
-#include "ui/drawingcanvas.h"
-#include "ui/drawingexport.h"
+#include "ui/drawing/drawingcanvas.h"
+#include "ui/drawing/drawingexport.h"
 
 namespace veldrin::ui {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/drawingcanvas.h"
+#include "ui/drawing/drawingcanvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/drawingcommand.h"
+#include "ui/drawing/drawingcommand.h"
 
 #include <QKeySequence>
 
-#include "ui/drawingwindow.h"
+#include "ui/drawing/drawingwindow.h"
 #include "ui/servicemenu.h"
 #include "ui/tform1.h"
 #include "ui/windowmemory.h"

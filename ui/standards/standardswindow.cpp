@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/standardswindow.h"
+#include "ui/standards/standardswindow.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -24,7 +24,7 @@
 #include "ui/documentfollower.h"
 #include "ui/screenfit.h"
 #include "ui/servicemenu.h"
-#include "ui/standardslayout.h"
+#include "ui/standards/standardslayout.h"
 #include "ui/tform1.h"
 #include "ui/tolerancepicturewidget.h"
 #include "ui/usersettings.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/drawingexport.h"
+#include "ui/drawing/drawingexport.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
