@@ -2,10 +2,8 @@
 #include "designfile/designio.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +13,7 @@
 #include "designfile/designformat.h"
 #include "tests/designfile/designfilefolder.h"
 #include "tests/designfile/designsnapshot.h"
+#include "tests/support/filesizelimit.h"
 
 namespace veldrin::designfile {
 namespace {
@@ -92,15 +91,7 @@ TEST_F(DesignFiles, AWriteThatFailsLeavesTheOldFileAndNoTemporaryFile) {
     writeFile(path, "the old design");
     sheet_.write(Field::Memo1, std::string(64 * 1024, 'x'));
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = failedSave(path);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const std::string message = testsupport::underFileSizeLimit(1024, [&] { return failedSave(path); });
 
     EXPECT_EQ(message, path.string() + ": не удалось сохранить: файл больше, чем позволено записать");
     EXPECT_EQ(contentsOf(path), "the old design");

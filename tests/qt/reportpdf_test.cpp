@@ -6,11 +6,9 @@
 #include "qt/reportpdf.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QFont>
 #include <QTemporaryDir>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "base/refusal.h"
+#include "tests/support/filesizelimit.h"
 
 namespace veldrin::qt {
 namespace {
@@ -58,7 +57,6 @@ TEST(ReportPdf, AFileThatCannotBeWrittenIsNamedWithTheSystemsReason) {
     }
 }
 
-// A file size limit fails the write as a full disk does, for root too, without filling a disk.
 TEST(ReportPdf, AWriteThatFailsLeavesTheOldReportAsItWas) {
     QTemporaryDir dir;
     const fs::path path = dir.filePath(QStringLiteral("отчёт.pdf")).toStdString();
@@ -66,15 +64,7 @@ TEST(ReportPdf, AWriteThatFailsLeavesTheOldReportAsItWas) {
     const std::string oldReport = contentsOf(path);
     ASSERT_TRUE(oldReport.starts_with("%PDF-"));
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 512;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string message = refusalOf(path.string());
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const std::string message = testsupport::underFileSizeLimit(512, [&] { return refusalOf(path.string()); });
 
     EXPECT_EQ(message, path.string() + ": не удалось сохранить: файл больше, чем позволено записать");
     EXPECT_EQ(contentsOf(path), oldReport);
