@@ -32,12 +32,17 @@ SheetBlocks sheetBlocks(const TapDrawing& drawing) {
     const Box frame = drawing.format.frame();
     SheetBlocks b;
     b.title = {{frame.high.x - kTitleBlockWidth, frame.low.y}, {frame.high.x, frame.low.y + kTitleBlockHeight}};
-    const double requirements = requirementsHeight(drawing.requirementLines);
-    b.requirements = {{frame.high.x - kRequirementsWidth, b.title.high.y + kBlockGap},
+    const int columns = drawing.blocks.requirementColumns;
+    const double requirements = requirementsHeight(drawing.requirementLines, columns);
+    b.requirements = {{frame.high.x - requirementsWidth(drawing.requirementLines, columns), b.title.high.y + kBlockGap},
                       {frame.high.x, b.title.high.y + kBlockGap + requirements}};
     const double table = threadTableHeight(drawing.threadTable);
-    b.threadTable = {{frame.high.x - kThreadTableWidth, b.requirements.high.y + kBlockGap},
-                     {frame.high.x, b.requirements.high.y + kBlockGap + table}};
+    if (drawing.blocks.tableBesideTitle)
+        b.threadTable = {{b.title.low.x - kBlockGap - kThreadTableWidth, frame.low.y},
+                         {b.title.low.x - kBlockGap, frame.low.y + table}};
+    else
+        b.threadTable = {{frame.high.x - kThreadTableWidth, b.requirements.high.y + kBlockGap},
+                         {frame.high.x, b.requirements.high.y + kBlockGap + table}};
     return b;
 }
 
@@ -79,7 +84,8 @@ Picture sheetBlocksPicture(const TapDrawing& drawing) {
     rectangle(p, drawing.format.frame(), LineType::Outline);
     const SheetBlocks blocks = sheetBlocks(drawing);
     p.add(titleBlockPicture(drawing.title, {blocks.title.high.x, blocks.title.low.y}));
-    p.add(requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y}));
+    p.add(requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y},
+                              drawing.blocks.requirementColumns));
     p.add(threadTablePicture(drawing.threadTable, blocks.threadTable.high));
     return p;
 }

@@ -168,47 +168,51 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             // A general view that finds no place on the sheet by itself rules the scale out
             // before any section is built.
             const Box general = extentOf(drawing.generalOnSheet());
-            if (!laidOutOnSheet(drawing, {general})) continue;
-            // A general view crowded by itself stays crowded beside any section, so at this
-            // scale only the first section that fits is tried, for the least crowded one.
-            const bool crowdedByItself = !collisionsIn(drawing.generalOnSheet()).empty();
-            for (const DrawingScale& sectionScale : sectionScales(scale)) {
-                drawing.sectionScale = sectionScale;
-                const auto titled = [&](const std::string& plain, const DrawingScale& at) {
-                    return at.factor == scale.factor ? plain : plain + " (" + std::string(at.text) + ")";
-                };
-                drawing.sheetSection =
-                    crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, titled(plainTitle, sectionScale));
-                // Section Б-Б enlarged where the room the other views leave allows it; it is
-                // built only where the other two fit, and where they are crowded already
-                // only its first fit is kept, for the least crowded candidate. Whether they
-                // are is asked only once a candidate with Б-Б is crowded.
-                drawing.sheetLead.reset();
-                std::optional<Picture> others;
-                std::optional<bool> crowdedWithoutLead;
-                bool fitted = false;
-                if (relieved && !(others = placedViews(drawing))) continue;
-                for (const DrawingScale& leadScale :
-                     relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
-                    drawing.leadScale = leadScale;
-                    if (relieved)
-                        drawing.sheetLead = leadView(drawing.sizes, model.relief, *leadSection,
-                                                     Annotation{1 / leadScale.factor}, titled(leadTitle, leadScale));
-                    const std::optional<Picture> views = placedViews(drawing);
-                    if (!views) continue;
-                    fitted = true;
-                    const std::size_t collisions = collisionsIn(*views).size();
-                    if (collisions == 0) return atTrueSize(drawing);
-                    if (!crowded || collisions < fewest) {
-                        crowded = drawing;
-                        fewest = collisions;
+            for (const BlockArrangement& blocks : format.arrangements) {
+                drawing.blocks = blocks;
+                if (!laidOutOnSheet(drawing, {general})) continue;
+                // A general view crowded by itself stays crowded beside any section, so at this
+                // scale only the first section that fits is tried, for the least crowded one.
+                const bool crowdedByItself = !collisionsIn(drawing.generalOnSheet()).empty();
+                for (const DrawingScale& sectionScale : sectionScales(scale)) {
+                    drawing.sectionScale = sectionScale;
+                    const auto titled = [&](const std::string& plain, const DrawingScale& at) {
+                        return at.factor == scale.factor ? plain : plain + " (" + std::string(at.text) + ")";
+                    };
+                    drawing.sheetSection = crossSection(drawing.sizes, Annotation{1 / sectionScale.factor},
+                                                        titled(plainTitle, sectionScale));
+                    // Section Б-Б enlarged where the room the other views leave allows it; it is
+                    // built only where the other two fit, and where they are crowded already
+                    // only its first fit is kept, for the least crowded candidate. Whether they
+                    // are is asked only once a candidate with Б-Б is crowded.
+                    drawing.sheetLead.reset();
+                    std::optional<Picture> others;
+                    std::optional<bool> crowdedWithoutLead;
+                    bool fitted = false;
+                    if (relieved && !(others = placedViews(drawing))) continue;
+                    for (const DrawingScale& leadScale :
+                         relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
+                        drawing.leadScale = leadScale;
+                        if (relieved)
+                            drawing.sheetLead =
+                                leadView(drawing.sizes, model.relief, *leadSection, Annotation{1 / leadScale.factor},
+                                         titled(leadTitle, leadScale));
+                        const std::optional<Picture> views = placedViews(drawing);
+                        if (!views) continue;
+                        fitted = true;
+                        const std::size_t collisions = collisionsIn(*views).size();
+                        if (collisions == 0) return atTrueSize(drawing);
+                        if (!crowded || collisions < fewest) {
+                            crowded = drawing;
+                            fewest = collisions;
+                        }
+                        if (!crowdedWithoutLead) crowdedWithoutLead = !others || !collisionsIn(*others).empty();
+                        if (*crowdedWithoutLead) break;
                     }
-                    if (!crowdedWithoutLead) crowdedWithoutLead = !others || !collisionsIn(*others).empty();
-                    if (*crowdedWithoutLead) break;
+                    if (!fitted) continue;
+                    scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
+                    if (crowdedByItself) break;
                 }
-                if (!fitted) continue;
-                scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
-                if (crowdedByItself) break;
             }
         }
     }

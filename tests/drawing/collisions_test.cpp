@@ -73,7 +73,7 @@ TEST(CollisionCheck, NumbersOnOneLineKeepApart) {
 // Every drawing of the series keeps its numbers clear, and no text of its sheet is under
 // the 2.5 mm of ГОСТ 2.304.
 TEST(EverySeriesDrawing, HasNoCollisions) {
-    int drawn = 0, refused = 0, crowded = 0, onA4 = 0;
+    int drawn = 0, refused = 0, crowded = 0, onA4 = 0, onA2 = 0;
     test::forEachSeriesShape([&](const test::SeriesDesign& design) {
         TapDrawing drawing;
         try {
@@ -84,6 +84,7 @@ TEST(EverySeriesDrawing, HasNoCollisions) {
         }
         ++drawn;
         onA4 += drawing.format.width < drawing.format.height;
+        onA2 += drawing.format.name == kA2.name;
         const std::optional<Picture> views = placedViews(drawing);
         ASSERT_TRUE(views) << design.name;
         const std::vector<std::string> collisions = collisionsIn(*views);
@@ -96,7 +97,8 @@ TEST(EverySeriesDrawing, HasNoCollisions) {
             if (t.height < 2.5 - 1e-9)
                 ADD_FAILURE() << design.name << ": \"" << t.text << "\" " << t.height << " mm high";
     });
-    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded, " << onA4 << " on A4\n";
+    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded, " << onA4 << " on A4, " << onA2
+              << " on A2\n";
     EXPECT_GT(drawn, 1000);
 }
 
