@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "base/refusal.h"
@@ -40,7 +41,7 @@ TEST(CollisionCheck, FindsALineThroughANumberAndTextsOverEachOther) {
     EXPECT_EQ(collisionsIn(arcs).size(), 1u);
     arcs.arcs.front().startDegrees = 100;
     arcs.arcs.front().sweepDegrees = 20;
-    arcs.arcs.front().radius = 3;
+    arcs.arcs.front().radius = 3.5;
     EXPECT_TRUE(collisionsIn(arcs).empty());
     // A turned text over another.
     Picture texts;
@@ -49,6 +50,29 @@ TEST(CollisionCheck, FindsALineThroughANumberAndTextsOverEachOther) {
     EXPECT_EQ(collisionsIn(texts).size(), 1u);
     texts.texts.back().at = {40, -5};
     EXPECT_TRUE(collisionsIn(texts).empty());
+}
+
+// A line touches a text where its drawn width does: a thick outline (0,7 mm) whose centre
+// passes 0,25 mm under the text's box reaches into it, a thin line (0,3 mm) there does
+// not; in the part's millimetres of a view drawn at 2:1 the outline is half as wide.
+TEST(CollisionCheck, CountsEachLineAtItsDrawnWidth) {
+    Picture p;
+    p.texts.push_back({{0, 0}, "16", 3.5, 0, TextAnchor::Start});
+    const double under = textBox(p.texts.front(), 0.15 * 3.5).origin.y - 0.25;
+    for (const auto& [type, unit, touches] :
+         {std::tuple{LineType::Outline, 1.0, true}, std::tuple{LineType::Thin, 1.0, false},
+          std::tuple{LineType::Centre, 1.0, false}, std::tuple{LineType::Outline, 0.5, false}}) {
+        Picture q = p;
+        q.segments.push_back({{-5, under}, {20, under}, type});
+        EXPECT_EQ(collisionsIn(q, unit).size(), touches ? 1u : 0u) << static_cast<int>(type) << " " << unit;
+        Picture arc = p;
+        arc.arcs.push_back({{2, under - 10}, 10, 60, 60, type});
+        EXPECT_EQ(collisionsIn(arc, unit).size(), touches ? 1u : 0u) << static_cast<int>(type) << " " << unit;
+        Picture line;
+        line.segments = q.segments;
+        EXPECT_EQ(collidesWith(line, p, unit), touches);
+        EXPECT_EQ(DrawnIndex(line, unit).collidesWith(p), touches);
+    }
 }
 
 // Two numbers on one line a blank apart read as one number ("10 60*"); they are held
