@@ -2,6 +2,9 @@
 #include "drawing/tapdrawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include "base/refusal.h"
 #include "drawing/collisions.h"
@@ -117,7 +120,54 @@ struct LayoutInputs {
     // each scale decides.
     std::vector<std::string> withReference;
     std::vector<std::string> withoutReference;
+    // The general view's outline without its dimensions, in the part's millimetres.
+    Box outline;
 };
+
+// The sections as the sheet shows them, each built once for its scale and title: the
+// arrangements of the blocks try the same ones again.
+class SheetSections {
+public:
+    SheetSections(const TapSizes& sizes, const LayoutInputs& in) : sizes_(sizes), in_(in) {}
+
+    const CrossSection& section(const DrawingScale& scale, const std::string& title) {
+        const Key key{scale.factor, title};
+        auto found = sections_.find(key);
+        if (found == sections_.end())
+            found = sections_.emplace(key, crossSection(sizes_, Annotation{1 / scale.factor}, title)).first;
+        return found->second;
+    }
+    const LeadView& lead(const DrawingScale& scale, const std::string& title) {
+        const Key key{scale.factor, title};
+        auto found = leads_.find(key);
+        if (found == leads_.end())
+            found =
+                leads_.emplace(key, leadView(sizes_, in_.relief, *in_.leadSection, Annotation{1 / scale.factor}, title))
+                    .first;
+        return found->second;
+    }
+
+private:
+    using Key = std::pair<double, std::string>;
+    const TapSizes& sizes_;
+    const LayoutInputs& in_;
+    std::map<Key, CrossSection> sections_;
+    std::map<Key, LeadView> leads_;
+};
+
+// Whether the bare outline at this scale finds a place beside the blocks in some
+// arrangement: where it does not, the general view with its dimensions cannot, and the
+// scale is ruled out before that view is built.
+bool outlineFits(TapDrawing& drawing, const LayoutInputs& in, double scale) {
+    const Box bare{{in.outline.low.x * scale, in.outline.low.y * scale},
+                   {in.outline.high.x * scale, in.outline.high.y * scale}};
+    drawing.requirementLines = in.withoutReference;
+    for (const BlockArrangement& blocks : drawing.format.arrangements) {
+        drawing.blocks = blocks;
+        if (laidOutOnSheet(drawing, {bare})) return true;
+    }
+    return false;
+}
 
 // Keeps the first candidate whose numbers no line crosses and no other text covers, else
 // the least crowded one.
@@ -155,6 +205,16 @@ TapDrawing withTrueSizeViews(const TapDrawing& chosen, const LayoutInputs& in) {
     return drawn;
 }
 
+// The circle of d that every section of the tap stays inside, with the baseline of its
+// title, which both sections set at least 8 sheet mm above it, as a box round the
+// section's centre at `scale`: where it finds no place, the section with its dimensions
+// cannot, and the scale is ruled out before that section is built.
+Box sectionCircle(const TapDrawing& drawing, const DrawingScale& scale) {
+    constexpr double kTitleAbove = 8;
+    const double r = drawing.sizes.d / 2 * scale.factor;
+    return {{-r, -r}, {r, r + kTitleAbove}};
+}
+
 std::string titled(const std::string& plain, const DrawingScale& at, const DrawingScale& general) {
     return at.factor == general.factor ? plain : plain + " (" + std::string(at.text) + ")";
 }
@@ -163,19 +223,22 @@ std::string titled(const std::string& plain, const DrawingScale& at, const Drawi
 // that fits, offered one by one; whether any fitted. Section Б-Б is built only where the
 // other two fit, and where they are crowded already only its first fit is offered. Whether
 // they are is asked only once a candidate with Б-Б is crowded.
-bool offerLeadScales(TapDrawing& drawing, const LayoutInputs& in, LayoutChoice& choice) {
+bool offerLeadScales(TapDrawing& drawing, const LayoutInputs& in, SheetSections& views, LayoutChoice& choice) {
     drawing.sheetLead.reset();
     const bool relieved = in.leadSection.has_value();
     std::optional<Picture> others;
     if (relieved && !(others = placedViews(drawing))) return false;
+    std::vector<Box> extents;
+    for (const Picture& view : drawing.viewsOnSheet()) extents.push_back(extentOf(view));
+    extents.emplace_back();
     std::optional<bool> crowdedWithoutLead;
     bool fitted = false;
     for (const DrawingScale& leadScale :
          relieved ? leadScales(drawing.sectionScale, drawing.scale) : std::vector{drawing.sectionScale}) {
         drawing.leadScale = leadScale;
-        if (relieved)
-            drawing.sheetLead = leadView(drawing.sizes, in.relief, *in.leadSection, Annotation{1 / leadScale.factor},
-                                         titled(in.leadTitle, leadScale, drawing.scale));
+        extents.back() = sectionCircle(drawing, leadScale);
+        if (relieved && !laidOutOnSheet(drawing, extents)) continue;
+        if (relieved) drawing.sheetLead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
         const std::optional<Picture> views = placedViews(drawing);
         if (!views) continue;
         fitted = true;
@@ -197,6 +260,7 @@ bool offerLeadScales(TapDrawing& drawing, const LayoutInputs& in, LayoutChoice& 
 // general view crowded by itself only the first section that fits.
 void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutChoice& choice) {
     constexpr int kScalesPastACrowdedFit = 2;
+    SheetSections views(drawing.sizes, in);
     for (const SheetFormat& format : sheetFormats()) {
         drawing.format = format;
         int scalesPastACrowdedFit = -1;
@@ -204,6 +268,7 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutCho
             if (scale.factor < format.smallestScale) break;
             if (scalesPastACrowdedFit >= 0 && ++scalesPastACrowdedFit > kScalesPastACrowdedFit) break;
             if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
+            if (!outlineFits(drawing, in, scale.factor)) continue;
             const Annotation annotation{1 / scale.factor};
             drawing.scale = scale;
             drawing.title.scale = std::string(scale.text);
@@ -222,9 +287,9 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutCho
                 if (!crowdedByItself) crowdedByItself = !collisionsIn(drawing.generalOnSheet()).empty();
                 for (const DrawingScale& sectionScale : sectionScales(scale)) {
                     drawing.sectionScale = sectionScale;
-                    drawing.sheetSection = crossSection(drawing.sizes, Annotation{1 / sectionScale.factor},
-                                                        titled(in.sectionTitle, sectionScale, scale));
-                    const bool fitted = offerLeadScales(drawing, in, choice);
+                    if (!laidOutOnSheet(drawing, {general, sectionCircle(drawing, sectionScale)})) continue;
+                    drawing.sheetSection = views.section(sectionScale, titled(in.sectionTitle, sectionScale, scale));
+                    const bool fitted = offerLeadScales(drawing, in, views, choice);
                     if (choice.settled()) return;
                     if (!fitted) continue;
                     scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
@@ -250,6 +315,14 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     in.relief = model.relief;
     if (relievesTheLead(model.sizes)) in.leadSection = shownLeadSection(model.sizes, model.relief);
     in.designation = threadDesignation(state);
+    // The profile is the upper half; the view is symmetric about the axis.
+    in.outline = {{0, 0}, {0, 0}};
+    for (const geometry::Curve& curve : model.profile.outline) {
+        const geometry::Bounds b = geometry::boundsOf(curve);
+        const double reach = std::max(std::abs(b.low.y), std::abs(b.high.y));
+        in.outline = {{std::min(in.outline.low.x, b.low.x), std::min(in.outline.low.y, -reach)},
+                      {std::max(in.outline.high.x, b.high.x), std::max(in.outline.high.y, reach)}};
+    }
     const std::vector<std::string> gaps = drawingGaps(model.sizes, drawing.threadTable, state);
     in.withReference = requirementLines(technicalRequirements(sheet, state, model.sizes, true), gaps);
     in.withoutReference = requirementLines(technicalRequirements(sheet, state, model.sizes, false), gaps);
