@@ -50,10 +50,16 @@ SheetBlocks sheetBlocks(const TapDrawing& drawing) {
 // away as the frame is.
 std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, const std::vector<Box>& views) {
     const SheetBlocks blocks = sheetBlocks(drawing);
+    const Box frame = drawing.format.frame();
     FreeField free;
-    free.field = shrunk(drawing.format.frame(), kMargin);
+    free.field = shrunk(frame, kMargin);
     for (const Box& block : {blocks.title, blocks.requirements, blocks.threadTable})
         free.blocks.push_back(shrunk(block, -kMargin));
+    // Under a column of the requirements left of the title block no view stands: the text
+    // and the title block keep nothing between them (ГОСТ 2.316, clause 4.10).
+    if (blocks.requirements.low.x < blocks.title.low.x)
+        free.blocks.push_back(shrunk(
+            {{blocks.requirements.low.x, frame.low.y}, {blocks.title.low.x, blocks.requirements.low.y}}, -kMargin));
     free.gap = kViewGap;
     return laidOut(views, free);
 }
