@@ -64,8 +64,9 @@ std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, cons
     return laidOut(views, free);
 }
 
-std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
-    const std::vector<Picture> views = drawing.viewsOnSheet();
+namespace {
+
+std::optional<std::vector<Picture>> shownInPlace(const TapDrawing& drawing, const std::vector<Picture>& views) {
     std::vector<Box> extents;
     extents.reserve(views.size());
     for (const Picture& view : views) extents.push_back(extentOf(view));
@@ -77,13 +78,21 @@ std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
     return placed;
 }
 
-std::optional<Picture> placedViews(const TapDrawing& drawing) {
-    const std::optional<std::vector<Picture>> views = viewsInPlace(drawing);
+}  // namespace
+
+std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
+    return shownInPlace(drawing, drawing.viewsOnSheet());
+}
+
+std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<Picture>& shown) {
+    const std::optional<std::vector<Picture>> views = shownInPlace(drawing, shown);
     if (!views) return std::nullopt;
     Picture placed;
     for (const Picture& view : *views) placed.add(view);
     return placed;
 }
+
+std::optional<Picture> placedViews(const TapDrawing& drawing) { return placedViews(drawing, drawing.viewsOnSheet()); }
 
 Picture sheetBlocksPicture(const TapDrawing& drawing) {
     Picture p;

@@ -223,14 +223,14 @@ std::string titled(const std::string& plain, const DrawingScale& at, const Drawi
 // that fits, offered one by one; whether any fitted. Section Б-Б is built only where the
 // other two fit, and where they are crowded already only its first fit is offered. Whether
 // they are is asked only once a candidate with Б-Б is crowded.
-bool offerLeadScales(TapDrawing& drawing, const LayoutInputs& in, SheetSections& views, LayoutChoice& choice) {
+bool offerLeadScales(TapDrawing& drawing, const Picture& generalShown, const LayoutInputs& in, SheetSections& views,
+                     LayoutChoice& choice) {
     drawing.sheetLead.reset();
     const bool relieved = in.leadSection.has_value();
+    std::vector<Picture> shown{generalShown, drawing.sectionOnSheet()};
     std::optional<Picture> others;
-    if (relieved && !(others = placedViews(drawing))) return false;
-    std::vector<Box> extents;
-    for (const Picture& view : drawing.viewsOnSheet()) extents.push_back(extentOf(view));
-    extents.emplace_back();
+    if (relieved && !(others = placedViews(drawing, shown))) return false;
+    std::vector<Box> extents{extentOf(shown[0]), extentOf(shown[1]), Box{}};
     std::optional<bool> crowdedWithoutLead;
     bool fitted = false;
     for (const DrawingScale& leadScale :
@@ -238,11 +238,15 @@ bool offerLeadScales(TapDrawing& drawing, const LayoutInputs& in, SheetSections&
         drawing.leadScale = leadScale;
         extents.back() = sectionCircle(drawing, leadScale);
         if (relieved && !laidOutOnSheet(drawing, extents)) continue;
-        if (relieved) drawing.sheetLead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
-        const std::optional<Picture> views = placedViews(drawing);
-        if (!views) continue;
+        if (relieved) {
+            drawing.sheetLead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
+            shown.resize(2);
+            shown.push_back(*drawing.leadOnSheet());
+        }
+        const std::optional<Picture> placed = placedViews(drawing, shown);
+        if (!placed) continue;
         fitted = true;
-        if (choice.offer(drawing, *views) == 0) return true;
+        if (choice.offer(drawing, *placed) == 0) return true;
         if (!crowdedWithoutLead) crowdedWithoutLead = !others || !collisionsIn(*others).empty();
         if (*crowdedWithoutLead) break;
     }
@@ -277,19 +281,20 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutCho
                 std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
                             [](const Dimension& d) { return d.reference; });
             drawing.requirementLines = withReferenceSizes ? in.withReference : in.withoutReference;
-            const Box general = extentOf(drawing.generalOnSheet());
+            const Picture generalShown = drawing.generalOnSheet();
+            const Box general = extentOf(generalShown);
             std::optional<bool> crowdedByItself;
             for (const BlockArrangement& blocks : format.arrangements) {
                 drawing.blocks = blocks;
                 // A general view that finds no place on the sheet by itself rules the
                 // arrangement out before any section is built.
                 if (!laidOutOnSheet(drawing, {general})) continue;
-                if (!crowdedByItself) crowdedByItself = !collisionsIn(drawing.generalOnSheet()).empty();
+                if (!crowdedByItself) crowdedByItself = !collisionsIn(generalShown).empty();
                 for (const DrawingScale& sectionScale : sectionScales(scale)) {
                     drawing.sectionScale = sectionScale;
                     if (!laidOutOnSheet(drawing, {general, sectionCircle(drawing, sectionScale)})) continue;
                     drawing.sheetSection = views.section(sectionScale, titled(in.sectionTitle, sectionScale, scale));
-                    const bool fitted = offerLeadScales(drawing, in, views, choice);
+                    const bool fitted = offerLeadScales(drawing, generalShown, in, views, choice);
                     if (choice.settled()) return;
                     if (!fitted) continue;
                     scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
