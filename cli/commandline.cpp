@@ -46,7 +46,7 @@ with the window's default texts. The arguments are taken in order:
   drawing-dxf PATH the same drawing to the DXF file PATH (AutoCAD 2000) for CAD
                    programs: the views at true size in model space with DIMENSION and
                    HATCH entities, the sheet in paper space with a viewport a view
-  drawing-pdf PATH the same sheet, A4 or A3, to the PDF file PATH;
+  drawing-pdf PATH the same sheet, A4, A3 or A2, to the PDF file PATH;
                    all three need a "Расчет" that succeeded, else they print why on
                    stderr and write no file
   model-step PATH  writes the tap's 3D solid (thread, lead cone, flutes, neck, shank and

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 
+#include "drawing/linestyle.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {
@@ -25,21 +26,6 @@ constexpr double kLineSpacing = 0.15;
 // along a number's baseline reads as its shelf or dimension line, and a comma hangs
 // there. Less than the gap under a label, so that its own line stays clear.
 constexpr double kUnderBaseline = 0.15;
-
-LocalBox localBox(const Text& t) {
-    const BaselineSpan span = baselineSpan(t);
-    const double start = span.start, width = span.end - span.start;
-    LocalBox b;
-    if (t.angleDegrees != 0) {
-        b.cosine = std::cos(t.angleDegrees * kDegree);
-        b.sine = std::sin(t.angleDegrees * kDegree);
-    }
-    const double under = kUnderBaseline * t.height;
-    b.origin = {t.at.x + start * b.cosine + under * b.sine, t.at.y + start * b.sine - under * b.cosine};
-    b.width = width;
-    b.height = t.height + under;
-    return b;
-}
 
 LocalBox spacedBox(const Text& t, LocalBox b) {
     const double along = kTextSpacing * t.height, across = kLineSpacing * t.height;
@@ -63,45 +49,31 @@ bool apart(const Box& a, const Box& b) {
     return a.high.x < b.low.x || b.high.x < a.low.x || a.high.y < b.low.y || b.high.y < a.low.y;
 }
 
-std::vector<TextShape> shapesOf(const std::vector<Text>& texts) {
+std::vector<TextShape> shapesOf(const std::vector<Text>& texts, double unit) {
     std::vector<TextShape> shapes;
     shapes.reserve(texts.size());
-    for (const Text& t : texts) shapes.emplace_back(t);
+    for (const Text& t : texts) shapes.emplace_back(t, unit);
     return shapes;
 }
 
-// Whether the segment passes through the box's inside (Liang-Barsky clipping): a line
-// that only touches an edge does not count.
+// Whether the segment passes through the box's inside: a line that only touches an edge
+// does not count.
 bool crosses(const LocalBox& box, Point from, Point to) {
-    const Point a = box.local(from), b = box.local(to);
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    double low = 0, high = 1;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x, box.width - a.x, a.y, box.height - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) low = std::max(low, t);
-        else high = std::min(high, t);
-        if (low >= high) return false;
-    }
-    return high - low > 1e-9;
+    const SegmentSpan span = insideBox(box, from, to);
+    return span.high - span.low > 1e-9;
 }
 
 bool crossesSegment(const TextShape& text, const Segment& s) {
     const Box bounds{{std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y)},
                      {std::max(s.from.x, s.to.x), std::max(s.from.y, s.to.y)}};
-    return !apart(bounds, text.bounds) && crosses(text.box, s.from, s.to);
+    return !apart(bounds, text.bounds) && crosses(text.strokeBox(s.type), s.from, s.to);
 }
 
 // The arc as drawn against a text whose bounds its drawn part's bounds meet.
 bool crossesArc(const TextShape& text, const Arc& arc) {
     // A circle that passes wholly inside or wholly outside the box's distances from its
     // centre cannot cross it.
-    const LocalBox& box = text.box;
+    const LocalBox& box = text.strokeBox(arc.type);
     const Point c = box.local(arc.centre);
     const double nearX = std::clamp(c.x, 0.0, box.width), nearY = std::clamp(c.y, 0.0, box.height);
     const double nearest = std::hypot(c.x - nearX, c.y - nearY);
@@ -176,8 +148,8 @@ bool meetsTexts(const TextShape& text, const std::vector<TextShape>& others) {
 // Whether adding `added` to `drawn`, whose texts are measured as drawnTexts and its arcs'
 // bounds as drawnArcs, makes a collision that `drawn` alone does not have.
 bool collide(const Picture& drawn, const std::vector<TextShape>& drawnTexts, const std::vector<Box>& drawnArcs,
-             const Picture& added) {
-    const std::vector<TextShape> addedTexts = shapesOf(added.texts);
+             const Picture& added, double unit) {
+    const std::vector<TextShape> addedTexts = shapesOf(added.texts, unit);
     const std::vector<Box> addedArcs = arcBoundsOf(added);
     for (std::size_t i = 0; i < addedTexts.size(); ++i) {
         const TextShape& text = addedTexts[i];
@@ -198,39 +170,85 @@ std::string named(const Text& t) { return "\u00AB" + t.text + "\u00BB"; }
 
 }  // namespace
 
-TextShape::TextShape(const Text& t)
-    : box(localBox(t)),
+SegmentSpan insideBox(const LocalBox& box, Point from, Point to) {
+    const Point a = box.local(from), b = box.local(to);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x, box.width - a.x, a.y, box.height - a.y};
+    SegmentSpan span{0, 1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return {};
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) span.low = std::max(span.low, t);
+        else span.high = std::min(span.high, t);
+        if (span.empty()) return {};
+    }
+    return span;
+}
+
+LocalBox textBox(const Text& t, double underBaseline) {
+    const BaselineSpan span = baselineSpan(t);
+    LocalBox b;
+    if (t.angleDegrees != 0) {
+        b.cosine = std::cos(t.angleDegrees * kDegree);
+        b.sine = std::sin(t.angleDegrees * kDegree);
+    }
+    b.origin = t.at;
+    b.origin = b.global(span.start, -underBaseline);
+    b.width = span.end - span.start;
+    b.height = t.height + underBaseline;
+    return b;
+}
+
+LocalBox grown(LocalBox b, double by) {
+    b.origin = b.global(-by, -by);
+    b.width += 2 * by;
+    b.height += 2 * by;
+    return b;
+}
+
+TextShape::TextShape(const Text& t, double unit)
+    : box(textBox(t, kUnderBaseline * t.height)),
       spaced(spacedBox(t, box)),
+      thinStroke(grown(box, kThinLine / 2 * unit)),
+      thickStroke(grown(box, kThickLine / 2 * unit)),
       corners(box.corners()),
       spacedCorners(spaced.corners()),
-      bounds(boundsOf(corners)),
+      bounds(boundsOf(thickStroke.corners())),
       spacedBounds(boundsOf(spacedCorners)) {}
 
-DrawnIndex::DrawnIndex(const Picture& drawn)
-    : drawn_(drawn), shapes_(shapesOf(drawn.texts)), arcBounds_(arcBoundsOf(drawn)) {}
+const LocalBox& TextShape::strokeBox(LineType type) const {
+    return lineWidth(type) == kThickLine ? thickStroke : thinStroke;
+}
+
+DrawnIndex::DrawnIndex(const Picture& drawn, double unit)
+    : unit_(unit), drawn_(drawn), shapes_(shapesOf(drawn.texts, unit)), arcBounds_(arcBoundsOf(drawn)) {}
 
 void DrawnIndex::add(const Picture& added) {
     drawn_.add(added);
-    for (const Text& t : added.texts) shapes_.emplace_back(t);
+    for (const Text& t : added.texts) shapes_.emplace_back(t, unit_);
     const std::vector<Box> arcs = arcBoundsOf(added);
     arcBounds_.insert(arcBounds_.end(), arcs.begin(), arcs.end());
 }
 
-bool DrawnIndex::collidesWith(const Picture& added) const { return collide(drawn_, shapes_, arcBounds_, added); }
+bool DrawnIndex::collidesWith(const Picture& added) const { return collide(drawn_, shapes_, arcBounds_, added, unit_); }
 
-std::vector<std::string> collisionsIn(const Picture& picture) {
+std::vector<std::string> collisionsIn(const Picture& picture, double unit) {
     std::vector<std::string> found;
-    const std::vector<TextShape> shapes = shapesOf(picture.texts);
+    const std::vector<TextShape> shapes = shapesOf(picture.texts, unit);
     const std::vector<Box> arcBounds = arcBoundsOf(picture);
     for (std::size_t i = 0; i < picture.texts.size(); ++i) {
         const Text& text = picture.texts[i];
         const TextShape& shape = shapes[i];
         if (std::any_of(picture.segments.begin(), picture.segments.end(),
                         [&](const Segment& s) { return crossesSegment(shape, s); }))
-            found.push_back(named(text) + " crossed by a line");
+            found.push_back(named(text) + " touched by a line");
         for (std::size_t k = 0; k < picture.arcs.size(); ++k)
             if (!apart(arcBounds[k], shape.bounds) && crossesArc(shape, picture.arcs[k])) {
-                found.push_back(named(text) + " crossed by an arc");
+                found.push_back(named(text) + " touched by an arc");
                 break;
             }
         if (std::any_of(picture.fills.begin(), picture.fills.end(),
@@ -242,8 +260,8 @@ std::vector<std::string> collisionsIn(const Picture& picture) {
     return found;
 }
 
-bool collidesWith(const Picture& drawn, const Picture& added) {
-    return collide(drawn, shapesOf(drawn.texts), arcBoundsOf(drawn), added);
+bool collidesWith(const Picture& drawn, const Picture& added, double unit) {
+    return collide(drawn, shapesOf(drawn.texts, unit), arcBoundsOf(drawn), added, unit);
 }
 
 }  // namespace veldrin::drawing

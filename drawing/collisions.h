@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Where a picture's texts collide: a text crossed by a line or an arc, a text over
-// another text, or over an arrowhead. Each text takes its box in the drawing's font (its
-// advance and ink along the baseline, baselineSpan, and the capital height), turned with
-// the text.
+// Where a picture's texts collide: a text touched by a line or an arc at its drawn width,
+// a text over another text, or over an arrowhead. Each text takes its box in the
+// drawing's font (its advance and ink along the baseline, baselineSpan, and the capital
+// height), turned with the text.
 
 #include <array>
 #include <string>
@@ -31,40 +31,61 @@ struct LocalBox {
     }
 };
 
+// The part of a segment inside a box, as fractions of the way from its start (Liang-Barsky
+// clipping); empty where the segment passes outside or only touches an edge.
+struct SegmentSpan {
+    double low = 1, high = 0;
+    bool empty() const { return low >= high; }
+};
+SegmentSpan insideBox(const LocalBox& box, Point from, Point to);
+
+// A text's box in its own frame: along the baseline over its advance and ink
+// (baselineSpan), up to its height, and `underBaseline` below the baseline.
+LocalBox textBox(const Text& t, double underBaseline);
+// The box grown by `by` on every side.
+LocalBox grown(LocalBox b, double by);
+
 // A text measured once for all the checks it takes part in: its box, the box that holds
-// other texts apart from it, and the square bounds of each, which rule out at a glance
-// what lies far from it.
+// other texts apart from it, the boxes a thin and a thick line's centre must keep out of
+// (the box grown by half the line's drawn width, ГОСТ 2.303), and the square bounds of
+// each, which rule out at a glance what lies far from it. `unit` is the sheet millimetres'
+// length in the picture's units: 1 on the sheet, 1/scale in the part's millimetres.
 struct TextShape {
     LocalBox box;
     LocalBox spaced;
+    LocalBox thinStroke;
+    LocalBox thickStroke;
     std::array<Point, 4> corners;
     std::array<Point, 4> spacedCorners;
-    Box bounds;
+    Box bounds;  // of the box grown for a thick line: every line check falls within it
     Box spacedBounds;
 
-    explicit TextShape(const Text& t);
+    TextShape(const Text& t, double unit);
+    const LocalBox& strokeBox(LineType type) const;
 };
 
 // What is drawn, its texts measured once, for trying candidates against it one after
-// another: each check measures only what the candidate adds.
+// another: each check measures only what the candidate adds. `unit` as for TextShape.
 class DrawnIndex {
 public:
-    explicit DrawnIndex(const Picture& drawn);
+    explicit DrawnIndex(const Picture& drawn, double unit = 1);
     // The same as collidesWith(picture(), added).
     bool collidesWith(const Picture& added) const;
     void add(const Picture& added);
     const Picture& picture() const { return drawn_; }
 
 private:
+    double unit_;
     Picture drawn_;
     std::vector<TextShape> shapes_;
     std::vector<Box> arcBounds_;
 };
 
 // One line per collision, naming the text and what it meets; empty when there is none.
-std::vector<std::string> collisionsIn(const Picture& picture);
+// A line meets a text where its drawn width does, not only its centre line.
+std::vector<std::string> collisionsIn(const Picture& picture, double unit = 1);
 
 // Whether adding `added` to `drawn` makes a collision that `drawn` alone does not have.
-bool collidesWith(const Picture& drawn, const Picture& added);
+bool collidesWith(const Picture& drawn, const Picture& added, double unit = 1);
 
 }  // namespace veldrin::drawing

@@ -32,12 +32,17 @@ SheetBlocks sheetBlocks(const TapDrawing& drawing) {
     const Box frame = drawing.format.frame();
     SheetBlocks b;
     b.title = {{frame.high.x - kTitleBlockWidth, frame.low.y}, {frame.high.x, frame.low.y + kTitleBlockHeight}};
-    const double requirements = requirementsHeight(drawing.requirementLines);
-    b.requirements = {{frame.high.x - kRequirementsWidth, b.title.high.y + kBlockGap},
+    const int columns = drawing.blocks.requirementColumns;
+    const double requirements = requirementsHeight(drawing.requirementLines, columns);
+    b.requirements = {{frame.high.x - requirementsWidth(drawing.requirementLines, columns), b.title.high.y + kBlockGap},
                       {frame.high.x, b.title.high.y + kBlockGap + requirements}};
     const double table = threadTableHeight(drawing.threadTable);
-    b.threadTable = {{frame.high.x - kThreadTableWidth, b.requirements.high.y + kBlockGap},
-                     {frame.high.x, b.requirements.high.y + kBlockGap + table}};
+    if (drawing.blocks.tableBesideTitle)
+        b.threadTable = {{b.title.low.x - kBlockGap - kThreadTableWidth, frame.low.y},
+                         {b.title.low.x - kBlockGap, frame.low.y + table}};
+    else
+        b.threadTable = {{frame.high.x - kThreadTableWidth, b.requirements.high.y + kBlockGap},
+                         {frame.high.x, b.requirements.high.y + kBlockGap + table}};
     return b;
 }
 
@@ -45,16 +50,23 @@ SheetBlocks sheetBlocks(const TapDrawing& drawing) {
 // away as the frame is.
 std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, const std::vector<Box>& views) {
     const SheetBlocks blocks = sheetBlocks(drawing);
+    const Box frame = drawing.format.frame();
     FreeField free;
-    free.field = shrunk(drawing.format.frame(), kMargin);
+    free.field = shrunk(frame, kMargin);
     for (const Box& block : {blocks.title, blocks.requirements, blocks.threadTable})
         free.blocks.push_back(shrunk(block, -kMargin));
+    // Under a column of the requirements left of the title block no view stands: the text
+    // and the title block keep nothing between them (ГОСТ 2.316, clause 4.10).
+    if (blocks.requirements.low.x < blocks.title.low.x)
+        free.blocks.push_back(shrunk(
+            {{blocks.requirements.low.x, frame.low.y}, {blocks.title.low.x, blocks.requirements.low.y}}, -kMargin));
     free.gap = kViewGap;
     return laidOut(views, free);
 }
 
-std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
-    const std::vector<Picture> views = drawing.viewsOnSheet();
+namespace {
+
+std::optional<std::vector<Picture>> shownInPlace(const TapDrawing& drawing, const std::vector<Picture>& views) {
     std::vector<Box> extents;
     extents.reserve(views.size());
     for (const Picture& view : views) extents.push_back(extentOf(view));
@@ -66,20 +78,29 @@ std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
     return placed;
 }
 
-std::optional<Picture> placedViews(const TapDrawing& drawing) {
-    const std::optional<std::vector<Picture>> views = viewsInPlace(drawing);
+}  // namespace
+
+std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing) {
+    return shownInPlace(drawing, drawing.viewsOnSheet());
+}
+
+std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<Picture>& shown) {
+    const std::optional<std::vector<Picture>> views = shownInPlace(drawing, shown);
     if (!views) return std::nullopt;
     Picture placed;
     for (const Picture& view : *views) placed.add(view);
     return placed;
 }
 
+std::optional<Picture> placedViews(const TapDrawing& drawing) { return placedViews(drawing, drawing.viewsOnSheet()); }
+
 Picture sheetBlocksPicture(const TapDrawing& drawing) {
     Picture p;
     rectangle(p, drawing.format.frame(), LineType::Outline);
     const SheetBlocks blocks = sheetBlocks(drawing);
     p.add(titleBlockPicture(drawing.title, {blocks.title.high.x, blocks.title.low.y}));
-    p.add(requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y}));
+    p.add(requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y},
+                              drawing.blocks.requirementColumns));
     p.add(threadTablePicture(drawing.threadTable, blocks.threadTable.high));
     return p;
 }

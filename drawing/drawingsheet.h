@@ -36,6 +36,9 @@ std::optional<std::vector<Point>> laidOutOnSheet(const TapDrawing& drawing, cons
 // picture, or nothing when they do not fit.
 std::optional<std::vector<Picture>> viewsInPlace(const TapDrawing& drawing);
 std::optional<Picture> placedViews(const TapDrawing& drawing);
+// The same for the views drawn already as the sheet shows them (TapDrawing::viewsOnSheet),
+// for candidates that share some of them.
+std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<Picture>& shown);
 
 // The sheet without its views: the frame, the title block, the requirements and the
 // thread's table.

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/textmeasure.h"
-#include "geometry/planevectors.h"
+#include "drawing/collisions.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -15,59 +14,16 @@ constexpr double kHalfRoot2 = 0.70710678118654752440;
 
 Point turned(Point p, double sine) { return {(p.x + sine * p.y) * kHalfRoot2, (p.y - sine * p.x) * kHalfRoot2}; }
 
-// The part of from -> to inside the text's box grown by margin, as fractions of the way.
-struct Span {
-    double low = 1, high = 0;
-    bool empty() const { return low >= high; }
-};
-
-// A text's box in its own frame, measured once for all the lines it may break.
-struct TextBox {
-    Point at;
-    double c = 1, s = 0;
-    double start = 0, width = 0, height = 0;
-
-    explicit TextBox(const Text& text) : at(text.at), height(text.height) {
-        const BaselineSpan along = baselineSpan(text);
-        start = along.start;
-        width = along.end - along.start;
-        const Point direction = geometry::atAngle(text.angleDegrees);
-        c = direction.x;
-        s = direction.y;
-    }
-};
-
-Span insideBox(const TextBox& box, double margin, Point from, Point to) {
-    const double c = box.c, s = box.s, start = box.start, width = box.width;
-    const auto local = [&](Point p) {
-        const double dx = p.x - box.at.x, dy = p.y - box.at.y;
-        return Point{dx * c + dy * s - start, -dx * s + dy * c};
-    };
-    const Point a = local(from), b = local(to);
-    const double p[] = {-(b.x - a.x), b.x - a.x, -(b.y - a.y), b.y - a.y};
-    const double q[] = {a.x + margin, width + margin - a.x, a.y + margin, box.height + margin - a.y};
-    Span span{0, 1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return {};
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) span.low = std::max(span.low, t);
-        else span.high = std::min(span.high, t);
-    }
-    return span;
-}
-
 }  // namespace
 
 std::vector<Segment> brokenUnder(const std::vector<Segment>& lines, const std::vector<Text>& texts, double margin) {
     std::vector<Segment> pieces = lines;
     for (const Text& text : texts) {
-        const TextBox box(text);
+        // The text's box from its baseline up, measured once for all the lines it may break.
+        const LocalBox box = grown(textBox(text, 0), margin);
         std::vector<Segment> kept;
         for (const Segment& line : pieces) {
-            const Span cut = insideBox(box, margin, line.from, line.to);
+            const SegmentSpan cut = insideBox(box, line.from, line.to);
             if (cut.empty()) {
                 kept.push_back(line);
                 continue;

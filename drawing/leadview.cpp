@@ -247,7 +247,7 @@ void letterLeadPlane(Picture& general, const std::vector<Dimension>& dimensions,
         for (const Text& letter : candidates) {
             Picture one;
             one.texts.push_back(letter);
-            if (!collidesWith(drawn, one)) {
+            if (!collidesWith(drawn, one, annotation.unit)) {
                 chosen = letter;
                 break;
             }

@@ -14,7 +14,7 @@ bool Placement::clearOf(const DrawnIndex& drawn, const std::vector<Dimension>& g
     Picture before;
     for (const Dimension& member : group) {
         const Picture graphics = graphicsOf(member, annotation_);
-        if (drawn.collidesWith(graphics) || collidesWith(before, graphics)) return false;
+        if (drawn.collidesWith(graphics) || collidesWith(before, graphics, annotation_.unit)) return false;
         before.add(graphics);
     }
     return true;
@@ -68,7 +68,7 @@ bool Placement::makeRoomFor(std::size_t i) {
         const Picture graphics = graphicsOfGroup(group);
         std::vector<std::size_t> blocking;
         for (std::size_t k = 0; k < offers_.size() && blocking.size() <= kMostInTheWay; ++k)
-            if (k != i && collidesWith(current[k], graphics)) blocking.push_back(k);
+            if (k != i && collidesWith(current[k], graphics, annotation_.unit)) blocking.push_back(k);
         if (blocking.empty() || blocking.size() > kMostInTheWay) continue;
         DrawnIndex rest = base_;
         for (std::size_t k = 0; k < offers_.size(); ++k)

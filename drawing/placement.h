@@ -17,7 +17,7 @@ namespace veldrin::drawing {
 class Placement {
 public:
     Placement(const Picture& drawn, const Annotation& annotation)
-        : base_(drawn), drawn_(drawn), annotation_(annotation) {}
+        : base_(drawn, annotation.unit), drawn_(drawn, annotation.unit), annotation_(annotation) {}
 
     // The first of the alternative groups whose members collide neither with what is
     // drawn nor with each other; a dimension placed alone is a group of one.

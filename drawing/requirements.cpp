@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/requirements.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "drawing/drawnnumber.h"
@@ -123,10 +124,9 @@ std::vector<std::string> technicalRequirements(const sheet::DesignSheet& sheet, 
         add("Запас на износ по среднему диаметру \u03B42 = " + drawnNumber(*wear, kThreadDecimals) + " мм.");
     add(materials(sheet));
     add(bodyStandard(sizes));
-    // The program's wording stays in the window until the designer fills its empty places:
-    // the sheet's layout is not yet made for the whole block on every size.
-    for (const ManufacturingRequirement& r : manufacturingRequirements(sheet, state))
-        if (r.text != r.proposed) add(r.text);
+    // The whole block on every drawing, the empty places as they are until the designer
+    // fills them in the window: a drawing never guesses a value no source gives.
+    for (const ManufacturingRequirement& r : manufacturingRequirements(sheet, state)) add(r.text);
     std::size_t start = 0;
     const std::string& notes = sheet.drawingNotes();
     while (start < notes.size()) {
@@ -155,17 +155,45 @@ std::vector<std::string> requirementLines(const std::vector<std::string>& requir
     return lines;
 }
 
-double requirementsHeight(const std::vector<std::string>& lines) {
-    return kLineStep * static_cast<double>(lines.size());
+std::vector<std::vector<std::string>> requirementColumns(const std::vector<std::string>& lines, int columns) {
+    if (columns < 2 || lines.size() < 2) return {lines};
+    // The break that leaves the taller column the shortest, between two requirements: a
+    // requirement's continuation lines stay with its first.
+    std::size_t best = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (lines[k].starts_with(kIndent)) continue;
+        if (best == 0 || std::max(k, lines.size() - k) < std::max(best, lines.size() - best)) best = k;
+    }
+    if (best == 0) return {lines};
+    return {std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(best)),
+            std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(best), lines.end())};
 }
 
-Picture requirementsPicture(const std::vector<std::string>& lines, Point corner) {
+double requirementsHeight(const std::vector<std::string>& lines, int columns) {
+    std::size_t tallest = 0;
+    for (const std::vector<std::string>& column : requirementColumns(lines, columns))
+        tallest = std::max(tallest, column.size());
+    return kLineStep * static_cast<double>(tallest);
+}
+
+double requirementsWidth(const std::vector<std::string>& lines, int columns) {
+    const double count = static_cast<double>(requirementColumns(lines, columns).size());
+    return count * kRequirementsWidth + (count - 1) * kRequirementsColumnGap;
+}
+
+Picture requirementsPicture(const std::vector<std::string>& lines, Point corner, int columns) {
     Picture p;
-    const double left = corner.x - kRequirementsWidth;
-    double baseline = corner.y + requirementsHeight(lines) - kLineStep + (kLineStep - kTextHeight) / 2;
-    for (const std::string& line : lines) {
-        p.texts.push_back({{left + 1, baseline}, line, kTextHeight, 0, TextAnchor::Start});
-        baseline -= kLineStep;
+    const std::vector<std::vector<std::string>> split = requirementColumns(lines, columns);
+    const double top = corner.y + requirementsHeight(lines, columns) - kLineStep + (kLineStep - kTextHeight) / 2;
+    // The columns read from the left; their first lines on one level.
+    double left = corner.x - requirementsWidth(lines, columns);
+    for (const std::vector<std::string>& column : split) {
+        double baseline = top;
+        for (const std::string& line : column) {
+            p.texts.push_back({{left + 1, baseline}, line, kTextHeight, 0, TextAnchor::Start});
+            baseline -= kLineStep;
+        }
+        left += kRequirementsWidth + kRequirementsColumnGap;
     }
     return p;
 }

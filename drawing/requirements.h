@@ -31,14 +31,23 @@ std::string missingSizesNote(const geometry::TapSizes& sizes);
 std::vector<std::string> drawingGaps(const geometry::TapSizes& sizes, const std::vector<ThreadTableRow>& table,
                                      const calc::CalculationState& state);
 
+// ГОСТ 2.316 (clause 4.10): a column of the text part is at most 185 mm wide, and on a
+// sheet larger than A4 the text may stand in two or more columns.
 inline constexpr double kRequirementsWidth = 185;
+inline constexpr double kRequirementsColumnGap = 4;
 
 // The gaps unnumbered, then the requirements numbered, each wrapped to the block's width.
 std::vector<std::string> requirementLines(const std::vector<std::string>& requirements,
                                           const std::vector<std::string>& gaps = {});
-double requirementsHeight(const std::vector<std::string>& lines);
 
-// The block with its lower right corner at `corner`, in sheet millimetres.
-Picture requirementsPicture(const std::vector<std::string>& lines, Point corner);
+// The lines in `columns` columns (one or two) as even as a break between two requirements
+// makes them, the first column on the left; one column where the lines do not divide.
+std::vector<std::vector<std::string>> requirementColumns(const std::vector<std::string>& lines, int columns);
+double requirementsHeight(const std::vector<std::string>& lines, int columns = 1);
+double requirementsWidth(const std::vector<std::string>& lines, int columns = 1);
+
+// The block with its lower right corner at `corner`, in sheet millimetres, its columns
+// side by side with their first lines on one level.
+Picture requirementsPicture(const std::vector<std::string>& lines, Point corner, int columns = 1);
 
 }  // namespace veldrin::drawing

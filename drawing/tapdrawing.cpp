@@ -2,6 +2,9 @@
 #include "drawing/tapdrawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include "base/refusal.h"
 #include "drawing/collisions.h"
@@ -104,13 +107,206 @@ std::vector<Picture> TapDrawing::viewsOnSheet() const {
     return views;
 }
 
-// The smaller sheet first, each at the largest standard scale at which the views and
-// their dimensions fit its free field beside the blocks; the section enlarged up to
-// twice that, the larger first, and section Б-Б, where the lead is relieved, at the
-// largest of its scales that still fits. A candidate whose numbers a line crosses or
-// another text covers gives way to the next; only when none is clear does the least
-// crowded one stand. The dimensions' sizes depend on the scale, so each candidate is
-// built.
+namespace {
+
+// What every candidate layout of one design shares, worded and measured once.
+struct LayoutInputs {
+    geometry::Relief relief;
+    std::optional<geometry::LeadSection> leadSection;  // where the lead is relieved
+    std::string designation;
+    std::string sectionTitle = "А\u2013А";
+    std::string leadTitle = std::string(kLeadSectionLetter) + "\u2013" + kLeadSectionLetter;
+    // The requirements differ only by the reference sizes' note, which the general view at
+    // each scale decides.
+    std::vector<std::string> withReference;
+    std::vector<std::string> withoutReference;
+    // The general view's outline without its dimensions, in the part's millimetres.
+    Box outline;
+};
+
+// The sections as the sheet shows them, each built once for its scale and title: the
+// arrangements of the blocks try the same ones again.
+class SheetSections {
+public:
+    SheetSections(const TapSizes& sizes, const LayoutInputs& in) : sizes_(sizes), in_(in) {}
+
+    const CrossSection& section(const DrawingScale& scale, const std::string& title) {
+        const Key key{scale.factor, title};
+        auto found = sections_.find(key);
+        if (found == sections_.end())
+            found = sections_.emplace(key, crossSection(sizes_, Annotation{1 / scale.factor}, title)).first;
+        return found->second;
+    }
+    const LeadView& lead(const DrawingScale& scale, const std::string& title) {
+        const Key key{scale.factor, title};
+        auto found = leads_.find(key);
+        if (found == leads_.end())
+            found =
+                leads_.emplace(key, leadView(sizes_, in_.relief, *in_.leadSection, Annotation{1 / scale.factor}, title))
+                    .first;
+        return found->second;
+    }
+
+private:
+    using Key = std::pair<double, std::string>;
+    const TapSizes& sizes_;
+    const LayoutInputs& in_;
+    std::map<Key, CrossSection> sections_;
+    std::map<Key, LeadView> leads_;
+};
+
+// Whether the bare outline at this scale finds a place beside the blocks in some
+// arrangement: where it does not, the general view with its dimensions cannot, and the
+// scale is ruled out before that view is built.
+bool outlineFits(TapDrawing& drawing, const LayoutInputs& in, double scale) {
+    const Box bare{{in.outline.low.x * scale, in.outline.low.y * scale},
+                   {in.outline.high.x * scale, in.outline.high.y * scale}};
+    drawing.requirementLines = in.withoutReference;
+    for (const BlockArrangement& blocks : drawing.format.arrangements) {
+        drawing.blocks = blocks;
+        if (laidOutOnSheet(drawing, {bare})) return true;
+    }
+    return false;
+}
+
+// Keeps the first candidate whose numbers no line crosses and no other text covers, else
+// the least crowded one.
+class LayoutChoice {
+public:
+    // The candidate's collisions, the candidate kept when it is the first clear one or less
+    // crowded than every one before it.
+    std::size_t offer(const TapDrawing& candidate, const Picture& views) {
+        const std::size_t collisions = collisionsIn(views).size();
+        if (!clear_ && (!best_ || collisions < fewest_)) {
+            best_ = candidate;
+            fewest_ = collisions;
+            clear_ = collisions == 0;
+        }
+        return collisions;
+    }
+    bool settled() const { return clear_; }
+    const std::optional<TapDrawing>& chosen() const { return best_; }
+
+private:
+    std::optional<TapDrawing> best_;
+    std::size_t fewest_ = 0;
+    bool clear_ = false;
+};
+
+// The views at true size, for the drawing that stands only: the section beside the general
+// view at its scale, and section Б-Б under the section.
+TapDrawing withTrueSizeViews(const TapDrawing& chosen, const LayoutInputs& in) {
+    TapDrawing drawn = withTrueSizeSection(chosen, in.sectionTitle);
+    if (!in.leadSection) return drawn;
+    const Annotation annotation{1 / drawn.scale.factor};
+    drawn.lead = leadView(drawn.sizes, in.relief, *in.leadSection, annotation, in.leadTitle);
+    const double below = extentOf(withDimensions(drawn.section, annotation)).low.y - kViewGap * annotation.unit;
+    drawn.leadCentre = {drawn.sectionCentre.x, below - extentOf(withDimensions(*drawn.lead, annotation)).high.y};
+    return drawn;
+}
+
+// The circle of d that every section of the tap stays inside, with the baseline of its
+// title, which both sections set at least 8 sheet mm above it, as a box round the
+// section's centre at `scale`: where it finds no place, the section with its dimensions
+// cannot, and the scale is ruled out before that section is built.
+Box sectionCircle(const TapDrawing& drawing, const DrawingScale& scale) {
+    constexpr double kTitleAbove = 8;
+    const double r = drawing.sizes.d / 2 * scale.factor;
+    return {{-r, -r}, {r, r + kTitleAbove}};
+}
+
+std::string titled(const std::string& plain, const DrawingScale& at, const DrawingScale& general) {
+    return at.factor == general.factor ? plain : plain + " (" + std::string(at.text) + ")";
+}
+
+// The candidates with section А-А at `drawing.sectionScale` and every scale of section Б-Б
+// that fits, offered one by one; whether any fitted. Section Б-Б is built only where the
+// other two fit, and where they are crowded already only its first fit is offered. Whether
+// they are is asked only once a candidate with Б-Б is crowded.
+bool offerLeadScales(TapDrawing& drawing, const Picture& generalShown, const LayoutInputs& in, SheetSections& views,
+                     LayoutChoice& choice) {
+    drawing.sheetLead.reset();
+    const bool relieved = in.leadSection.has_value();
+    std::vector<Picture> shown{generalShown, drawing.sectionOnSheet()};
+    std::optional<Picture> others;
+    if (relieved && !(others = placedViews(drawing, shown))) return false;
+    std::vector<Box> extents{extentOf(shown[0]), extentOf(shown[1]), Box{}};
+    std::optional<bool> crowdedWithoutLead;
+    bool fitted = false;
+    for (const DrawingScale& leadScale :
+         relieved ? leadScales(drawing.sectionScale, drawing.scale) : std::vector{drawing.sectionScale}) {
+        drawing.leadScale = leadScale;
+        extents.back() = sectionCircle(drawing, leadScale);
+        if (relieved && !laidOutOnSheet(drawing, extents)) continue;
+        if (relieved) {
+            drawing.sheetLead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
+            shown.resize(2);
+            shown.push_back(*drawing.leadOnSheet());
+        }
+        const std::optional<Picture> placed = placedViews(drawing, shown);
+        if (!placed) continue;
+        fitted = true;
+        if (choice.offer(drawing, *placed) == 0) return true;
+        if (!crowdedWithoutLead) crowdedWithoutLead = !others || !collisionsIn(*others).empty();
+        if (*crowdedWithoutLead) break;
+    }
+    return fitted;
+}
+
+// The candidate layouts in the order of preference, offered to `choice` until it is
+// settled: the smaller sheet first, each at the largest standard scale at which the views
+// and their dimensions fit its free field beside the blocks, the blocks as the format
+// arranges them, the preferred arrangement first; the section enlarged up to twice that,
+// the larger first, and section Б-Б, where the lead is relieved, at the largest of its
+// scales that still fits. The dimensions' sizes depend on the scale, so each candidate is
+// built. What cannot be clearer is not offered: past the first crowded fit on a sheet only
+// two smaller scales (further down the numbers only grow against the part), and beside a
+// general view crowded by itself only the first section that fits.
+void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutChoice& choice) {
+    constexpr int kScalesPastACrowdedFit = 2;
+    SheetSections views(drawing.sizes, in);
+    for (const SheetFormat& format : sheetFormats()) {
+        drawing.format = format;
+        int scalesPastACrowdedFit = -1;
+        for (const DrawingScale& scale : drawingScales()) {
+            if (scale.factor < format.smallestScale) break;
+            if (scalesPastACrowdedFit >= 0 && ++scalesPastACrowdedFit > kScalesPastACrowdedFit) break;
+            if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
+            if (!outlineFits(drawing, in, scale.factor)) continue;
+            const Annotation annotation{1 / scale.factor};
+            drawing.scale = scale;
+            drawing.title.scale = std::string(scale.text);
+            drawing.general = generalView(drawing.sizes, drawing.profile, annotation, in.designation);
+            const bool withReferenceSizes =
+                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
+                            [](const Dimension& d) { return d.reference; });
+            drawing.requirementLines = withReferenceSizes ? in.withReference : in.withoutReference;
+            const Picture generalShown = drawing.generalOnSheet();
+            const Box general = extentOf(generalShown);
+            std::optional<bool> crowdedByItself;
+            for (const BlockArrangement& blocks : format.arrangements) {
+                drawing.blocks = blocks;
+                // A general view that finds no place on the sheet by itself rules the
+                // arrangement out before any section is built.
+                if (!laidOutOnSheet(drawing, {general})) continue;
+                if (!crowdedByItself) crowdedByItself = !collisionsIn(generalShown).empty();
+                for (const DrawingScale& sectionScale : sectionScales(scale)) {
+                    drawing.sectionScale = sectionScale;
+                    if (!laidOutOnSheet(drawing, {general, sectionCircle(drawing, sectionScale)})) continue;
+                    drawing.sheetSection = views.section(sectionScale, titled(in.sectionTitle, sectionScale, scale));
+                    const bool fitted = offerLeadScales(drawing, generalShown, in, views, choice);
+                    if (choice.settled()) return;
+                    if (!fitted) continue;
+                    scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
+                    if (*crowdedByItself) break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
 TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationState& state, char separator,
                       const std::string& date) {
     TapDrawing drawing;
@@ -120,100 +316,26 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
     drawing.title = titleBlockOf(sheet, state);
     drawing.title.date = date;
     drawing.threadTable = threadTable(sheet, state);
-    const std::string plainTitle = "А\u2013А";
-    const std::string designation = threadDesignation(state);
-    const std::string leadTitle = std::string(kLeadSectionLetter) + "\u2013" + kLeadSectionLetter;
-    const bool relieved = relievesTheLead(model.sizes);
-    const std::optional<geometry::LeadSection> leadSection =
-        relieved ? std::optional(shownLeadSection(model.sizes, model.relief)) : std::nullopt;
-    // The requirements differ only by the reference sizes' note, which the general view
-    // at each scale decides; both are worded and wrapped once.
-    const std::vector<std::string> gaps = drawingGaps(model.sizes, drawing.threadTable, state);
-    const std::vector<std::string> withReference =
-        requirementLines(technicalRequirements(sheet, state, model.sizes, true), gaps);
-    const std::vector<std::string> withoutReference =
-        requirementLines(technicalRequirements(sheet, state, model.sizes, false), gaps);
-    // The views at true size, for the drawing that stands only: the section beside the
-    // general view at its scale, and section Б-Б under the section.
-    const auto atTrueSize = [&](const TapDrawing& chosen) {
-        TapDrawing drawn = withTrueSizeSection(chosen, plainTitle);
-        if (!relieved) return drawn;
-        const Annotation annotation{1 / drawn.scale.factor};
-        drawn.lead = leadView(drawn.sizes, model.relief, *leadSection, annotation, leadTitle);
-        const double below = extentOf(withDimensions(drawn.section, annotation)).low.y - kViewGap * annotation.unit;
-        drawn.leadCentre = {drawn.sectionCentre.x, below - extentOf(withDimensions(*drawn.lead, annotation)).high.y};
-        return drawn;
-    };
-    // The candidate with the fewest crossed or covered numbers stands in when none is clear.
-    std::optional<TapDrawing> crowded;
-    std::size_t fewest = 0;
-    // Past the first crowded fit on a sheet, only this many smaller scales are tried there:
-    // further down the numbers only grow against the part.
-    constexpr int kScalesPastACrowdedFit = 2;
-    for (const SheetFormat& format : sheetFormats()) {
-        drawing.format = format;
-        int scalesPastACrowdedFit = -1;
-        for (const DrawingScale& scale : drawingScales()) {
-            if (scale.factor < format.smallestScale) break;
-            if (scalesPastACrowdedFit >= 0 && ++scalesPastACrowdedFit > kScalesPastACrowdedFit) break;
-            if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
-            const Annotation annotation{1 / scale.factor};
-            drawing.scale = scale;
-            drawing.title.scale = std::string(scale.text);
-            drawing.general = generalView(drawing.sizes, drawing.profile, annotation, designation);
-            const bool withReferenceSizes =
-                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
-                            [](const Dimension& d) { return d.reference; });
-            drawing.requirementLines = withReferenceSizes ? withReference : withoutReference;
-            // A general view that finds no place on the sheet by itself rules the scale out
-            // before any section is built.
-            const Box general = extentOf(drawing.generalOnSheet());
-            if (!laidOutOnSheet(drawing, {general})) continue;
-            // A general view crowded by itself stays crowded beside any section, so at this
-            // scale only the first section that fits is tried, for the least crowded one.
-            const bool crowdedByItself = !collisionsIn(drawing.generalOnSheet()).empty();
-            for (const DrawingScale& sectionScale : sectionScales(scale)) {
-                drawing.sectionScale = sectionScale;
-                const auto titled = [&](const std::string& plain, const DrawingScale& at) {
-                    return at.factor == scale.factor ? plain : plain + " (" + std::string(at.text) + ")";
-                };
-                drawing.sheetSection =
-                    crossSection(drawing.sizes, Annotation{1 / sectionScale.factor}, titled(plainTitle, sectionScale));
-                // Section Б-Б enlarged where the room the other views leave allows it; it is
-                // built only where the other two fit, and where they are crowded already
-                // only its first fit is kept, for the least crowded candidate. Whether they
-                // are is asked only once a candidate with Б-Б is crowded.
-                drawing.sheetLead.reset();
-                std::optional<Picture> others;
-                std::optional<bool> crowdedWithoutLead;
-                bool fitted = false;
-                if (relieved && !(others = placedViews(drawing))) continue;
-                for (const DrawingScale& leadScale :
-                     relieved ? leadScales(sectionScale, scale) : std::vector{sectionScale}) {
-                    drawing.leadScale = leadScale;
-                    if (relieved)
-                        drawing.sheetLead = leadView(drawing.sizes, model.relief, *leadSection,
-                                                     Annotation{1 / leadScale.factor}, titled(leadTitle, leadScale));
-                    const std::optional<Picture> views = placedViews(drawing);
-                    if (!views) continue;
-                    fitted = true;
-                    const std::size_t collisions = collisionsIn(*views).size();
-                    if (collisions == 0) return atTrueSize(drawing);
-                    if (!crowded || collisions < fewest) {
-                        crowded = drawing;
-                        fewest = collisions;
-                    }
-                    if (!crowdedWithoutLead) crowdedWithoutLead = !others || !collisionsIn(*others).empty();
-                    if (*crowdedWithoutLead) break;
-                }
-                if (!fitted) continue;
-                scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
-                if (crowdedByItself) break;
-            }
-        }
+    LayoutInputs in;
+    in.relief = model.relief;
+    if (relievesTheLead(model.sizes)) in.leadSection = shownLeadSection(model.sizes, model.relief);
+    in.designation = threadDesignation(state);
+    // The profile is the upper half; the view is symmetric about the axis.
+    in.outline = {{0, 0}, {0, 0}};
+    for (const geometry::Curve& curve : model.profile.outline) {
+        const geometry::Bounds b = geometry::boundsOf(curve);
+        const double reach = std::max(std::abs(b.low.y), std::abs(b.high.y));
+        in.outline = {{std::min(in.outline.low.x, b.low.x), std::min(in.outline.low.y, -reach)},
+                      {std::max(in.outline.high.x, b.high.x), std::max(in.outline.high.y, reach)}};
     }
-    if (crowded) return atTrueSize(*crowded);
-    throw base::Refusal("метчик не помещается на листе А3 даже в масштабе " + std::string(drawingScales().back().text));
+    const std::vector<std::string> gaps = drawingGaps(model.sizes, drawing.threadTable, state);
+    in.withReference = requirementLines(technicalRequirements(sheet, state, model.sizes, true), gaps);
+    in.withoutReference = requirementLines(technicalRequirements(sheet, state, model.sizes, false), gaps);
+    LayoutChoice choice;
+    offerCandidateLayouts(drawing, in, choice);
+    if (choice.chosen()) return withTrueSizeViews(*choice.chosen(), in);
+    throw base::Refusal("метчик не помещается на листе " + std::string(sheetFormats().back().name) +
+                        " даже в масштабе " + std::string(drawingScales().back().text));
 }
 
 }  // namespace veldrin::drawing

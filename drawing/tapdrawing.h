@@ -37,6 +37,8 @@ struct TapDrawing {
     std::vector<ThreadTableRow> threadTable;
     // The technical requirements, numbered and wrapped as the sheet shows them.
     std::vector<std::string> requirementLines;
+    // Where the requirements and the thread's table stand, as the format allows.
+    BlockArrangement blocks;
     // On the sheet the section may be enlarged, its scale then beside its designation;
     // sheetSection is built for that scale, centred at the origin.
     DrawingScale sectionScale{1, "1:1"};

@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 #include "base/refusal.h"
 #include "drawing/drawingsheet.h"
 #include "qt/drawingpainter.h"
@@ -15,9 +17,10 @@
 namespace veldrin::qt {
 
 QPageLayout sheetPageLayout(const drawing::SheetFormat& format) {
-    const bool a4 = format.width < format.height;
-    return QPageLayout(QPageSize(a4 ? QPageSize::A4 : QPageSize::A3),
-                       a4 ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF());
+    const bool upright = format.width < format.height;
+    const QSizeF portrait(std::min(format.width, format.height), std::max(format.width, format.height));
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       upright ? QPageLayout::Portrait : QPageLayout::Landscape, QMarginsF());
 }
 
 void paintDrawingPage(QPainter& painter, const drawing::TapDrawing& drawing, double dotsPerInch) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The drawing on its sheet (A4 upright or A3 across) as a one-page PDF file: the frame,
+// The drawing on its sheet (A4 upright, A3 or A2 across) as a one-page PDF file: the frame,
 // the blocks and the views at the drawing's scale, in true sheet millimetres.
 
 #include <QPageLayout>

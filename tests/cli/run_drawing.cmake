@@ -36,8 +36,8 @@ endif()
 # The sizes the default design leaves empty ("Lр+Lx", "Lр+X") show their symbols and are
 # listed on the sheet; d1 is given once, in the table (13,294), not on the view.
 set(labels "5" "30*" "35" "16°44′" "⌀12,99" "M16×2,5" "L" "Lx" "4,8" "⌀6" "R2,91" "7°" "R6"
-           "А–А (4:1)" "Б–Б (5:1)" "6°49′")
-set(sheet_texts "Масштаб" "2:1" "Реж. часть: Р6М5 ГОСТ 19265-73" "Хвостовик: Сталь 45" "Разраб." "Средний диаметр d2"
+           "А–А (2:1)" "Б–Б (4:1)" "6°49′")
+set(sheet_texts "Масштаб" "1:1" "Реж. часть: Р6М5 ГОСТ 19265-73" "Хвостовик: Сталь 45" "Разраб." "Средний диаметр d2"
                 "14,376" "13,294")
 foreach(label ${labels} ${sheet_texts})
   string(FIND "${text}" ">${label}<" found)
@@ -51,7 +51,7 @@ if(NOT found EQUAL -1)
 endif()
 
 list(JOIN sheet_texts ";" sheet_list)
-execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_dxf.py ${dxf} 2:1 "${sheet_list}" -- ${labels}
+execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/check_dxf.py ${dxf} 1:1 "${sheet_list}" -- ${labels}
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the DXF file does not read back as written:\n${err}")
@@ -62,8 +62,9 @@ if(NOT rc EQUAL 0 OR NOT info MATCHES "Pages: +1\n" OR NOT info MATCHES "Page si
   message(FATAL_ERROR "not one A3 landscape page:\n${info}")
 endif()
 execute_process(COMMAND pdftotext ${pdf} - OUTPUT_VARIABLE words RESULT_VARIABLE rc)
-foreach(expected "Метчик M16×2,5" "Масштаб" "2:1" "Реж. часть: Р6М5 ГОСТ 19265-73" "Хвостовик: Сталь 45" "Разраб."
-                 "Средний диаметр d2" "14,376" "Размеры для справок" "Не заполнено: Длина Lx, мм" "Б–Б (5:1)")
+foreach(expected "Метчик M16×2,5" "Масштаб" "1:1" "Реж. часть: Р6М5 ГОСТ 19265-73" "Хвостовик: Сталь 45" "Разраб."
+                 "Средний диаметр d2" "14,376" "Размеры для справок" "Не заполнено: Длина Lx, мм" "Б–Б (4:1)"
+                 "Общие допуски по ГОСТ 30893.1-m.")
   string(FIND "${words}" "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "'${expected}' missing from the PDF's text:\n${words}")

@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "base/refusal.h"
@@ -40,7 +41,7 @@ TEST(CollisionCheck, FindsALineThroughANumberAndTextsOverEachOther) {
     EXPECT_EQ(collisionsIn(arcs).size(), 1u);
     arcs.arcs.front().startDegrees = 100;
     arcs.arcs.front().sweepDegrees = 20;
-    arcs.arcs.front().radius = 3;
+    arcs.arcs.front().radius = 3.5;
     EXPECT_TRUE(collisionsIn(arcs).empty());
     // A turned text over another.
     Picture texts;
@@ -49,6 +50,29 @@ TEST(CollisionCheck, FindsALineThroughANumberAndTextsOverEachOther) {
     EXPECT_EQ(collisionsIn(texts).size(), 1u);
     texts.texts.back().at = {40, -5};
     EXPECT_TRUE(collisionsIn(texts).empty());
+}
+
+// A line touches a text where its drawn width does: a thick outline (0,7 mm) whose centre
+// passes 0,25 mm under the text's box reaches into it, a thin line (0,3 mm) there does
+// not; in the part's millimetres of a view drawn at 2:1 the outline is half as wide.
+TEST(CollisionCheck, CountsEachLineAtItsDrawnWidth) {
+    Picture p;
+    p.texts.push_back({{0, 0}, "16", 3.5, 0, TextAnchor::Start});
+    const double under = textBox(p.texts.front(), 0.15 * 3.5).origin.y - 0.25;
+    for (const auto& [type, unit, touches] :
+         {std::tuple{LineType::Outline, 1.0, true}, std::tuple{LineType::Thin, 1.0, false},
+          std::tuple{LineType::Centre, 1.0, false}, std::tuple{LineType::Outline, 0.5, false}}) {
+        Picture q = p;
+        q.segments.push_back({{-5, under}, {20, under}, type});
+        EXPECT_EQ(collisionsIn(q, unit).size(), touches ? 1u : 0u) << static_cast<int>(type) << " " << unit;
+        Picture arc = p;
+        arc.arcs.push_back({{2, under - 10}, 10, 60, 60, type});
+        EXPECT_EQ(collisionsIn(arc, unit).size(), touches ? 1u : 0u) << static_cast<int>(type) << " " << unit;
+        Picture line;
+        line.segments = q.segments;
+        EXPECT_EQ(collidesWith(line, p, unit), touches);
+        EXPECT_EQ(DrawnIndex(line, unit).collidesWith(p), touches);
+    }
 }
 
 // Two numbers on one line a blank apart read as one number ("10 60*"); they are held
@@ -73,7 +97,7 @@ TEST(CollisionCheck, NumbersOnOneLineKeepApart) {
 // Every drawing of the series keeps its numbers clear, and no text of its sheet is under
 // the 2.5 mm of ГОСТ 2.304.
 TEST(EverySeriesDrawing, HasNoCollisions) {
-    int drawn = 0, refused = 0, crowded = 0, onA4 = 0;
+    int drawn = 0, refused = 0, crowded = 0, onA4 = 0, onA2 = 0;
     test::forEachSeriesShape([&](const test::SeriesDesign& design) {
         TapDrawing drawing;
         try {
@@ -84,6 +108,7 @@ TEST(EverySeriesDrawing, HasNoCollisions) {
         }
         ++drawn;
         onA4 += drawing.format.width < drawing.format.height;
+        onA2 += drawing.format.name == kA2.name;
         const std::optional<Picture> views = placedViews(drawing);
         ASSERT_TRUE(views) << design.name;
         const std::vector<std::string> collisions = collisionsIn(*views);
@@ -96,7 +121,8 @@ TEST(EverySeriesDrawing, HasNoCollisions) {
             if (t.height < 2.5 - 1e-9)
                 ADD_FAILURE() << design.name << ": \"" << t.text << "\" " << t.height << " mm high";
     });
-    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded, " << onA4 << " on A4\n";
+    std::cout << drawn << " drawn, " << refused << " refused, " << crowded << " crowded, " << onA4 << " on A4, " << onA2
+              << " on A2\n";
     EXPECT_GT(drawn, 1000);
 }
 

@@ -194,7 +194,13 @@ TEST(Requirements, FromWhatTheSheetKnowsThenTheDesignersOwnLines) {
     EXPECT_EQ(proposed[3].text, "Твердость рабочей части ___ HRC, хвостовика ___ HRC.");
     EXPECT_EQ(proposed[4].text, "Маркировать: M16\u00D72,5, класс 4, Р6М5.");
     EXPECT_EQ(proposed[5].text, "Общие допуски по ГОСТ 30893.1-m.");
-    EXPECT_FALSE(contains(lines, "___")) << "the program's wording stays in the window until worded";
+    // Every drawing carries the whole block, the empty places as they are, before the
+    // designer's own lines.
+    for (const ManufacturingRequirement& r : proposed) {
+        const auto at = std::find(lines.begin(), lines.end(), r.proposed);
+        ASSERT_NE(at, lines.end()) << r.proposed;
+        EXPECT_LT(at - lines.begin(), static_cast<std::ptrdiff_t>(lines.size()) - 2) << r.proposed;
+    }
     design.sheet.setDrawingRequirement("hardness", "Твердость рабочей части 63...66 HRC.");
     const std::vector<std::string> worded = technicalRequirements(design.sheet, design.state, sizes, false);
     EXPECT_TRUE(contains(worded, "Твердость рабочей части 63...66 HRC."));
@@ -234,6 +240,29 @@ TEST(Requirements, NumberedAndWrappedToTheBlocksWidth) {
     for (const std::string& line : lines) EXPECT_LE(textWidth(line, 3.5), kRequirementsWidth - 2);
 }
 
+// Two columns as even as a break between two requirements makes them, the first on the
+// left, their first lines on one level, each at most 185 mm wide.
+TEST(Requirements, TwoColumnsBreakBetweenRequirements) {
+    const std::string wide = std::string(35, 'x') + " " + std::string(35, 'y') + " " + std::string(35, 'z');
+    const std::vector<std::string> lines = requirementLines({"Первое.", wide, "Третье.", "Четвертое."});
+    ASSERT_EQ(lines.size(), 6u);
+    const std::vector<std::vector<std::string>> columns = requirementColumns(lines, 2);
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[0].size(), 4u) << "the second requirement's three lines stay together";
+    EXPECT_EQ(columns[1].front(), "3. Третье.");
+    EXPECT_EQ(requirementsHeight(lines, 2), requirementsHeight(columns[0]));
+    EXPECT_EQ(requirementColumns({"1. Одно."}, 2).size(), 1u) << "one line does not divide";
+    const Picture block = requirementsPicture(lines, {400, 60}, 2);
+    const Box extent = extentOf(block);
+    EXPECT_GE(extent.low.x, 400 - requirementsWidth(lines, 2));
+    EXPECT_LE(extent.high.y, 60 + requirementsHeight(lines, 2));
+    const auto first =
+        std::find_if(block.texts.begin(), block.texts.end(), [](const Text& t) { return t.text == "3. Третье."; });
+    ASSERT_NE(first, block.texts.end());
+    EXPECT_EQ(first->at.y, block.texts.front().at.y);
+    EXPECT_NEAR(first->at.x - block.texts.front().at.x, kRequirementsWidth + kRequirementsColumnGap, 1e-9);
+}
+
 struct SheetCase {
     const char* name;
     Inputs inputs;
@@ -265,7 +294,8 @@ TEST_P(EverySheet, FormatByTheTapsSizeAndNothingOverlapsTheBlocks) {
     EXPECT_FALSE(overlap(blocks.requirements, blocks.threadTable));
     // Every text of the requirements keeps to its block.
     const Picture requirements =
-        requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y});
+        requirementsPicture(drawing.requirementLines, {blocks.requirements.high.x, blocks.requirements.low.y},
+                            drawing.blocks.requirementColumns);
     EXPECT_TRUE(inside(extentOf(requirements), blocks.requirements));
 }
 
@@ -338,9 +368,12 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
                 const std::array<std::pair<Box, Picture>, 3> parts{{
                     {blocks.title, titleBlockPicture(drawing->title, {blocks.title.high.x, blocks.title.low.y})},
                     {blocks.requirements, requirementsPicture(drawing->requirementLines,
-                                                              {blocks.requirements.high.x, blocks.requirements.low.y})},
+                                                              {blocks.requirements.high.x, blocks.requirements.low.y},
+                                                              drawing->blocks.requirementColumns)},
                     {blocks.threadTable, threadTablePicture(drawing->threadTable, blocks.threadTable.high)},
                 }};
+                EXPECT_FALSE(overlap(blocks.threadTable, blocks.title)) << name;
+                EXPECT_FALSE(overlap(blocks.threadTable, blocks.requirements)) << name;
                 for (const auto& [box, picture] : parts) {
                     for (Box viewBox : viewBoxes) EXPECT_FALSE(overlap(viewBox, box)) << name;
                     EXPECT_TRUE(inside(box, frame)) << name;
@@ -350,18 +383,17 @@ TEST(SheetSweep, TheBlocksAndTheViewsKeepApartOverTheWholeSeries) {
     RecordProperty("drawn", drawn);
     RecordProperty("on_A4", onA4);
     EXPECT_GT(drawn, 200);
-    EXPECT_GT(onA4, 0);
     EXPECT_LT(onA4, drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, EverySheet,
-    // The short M1,6 and the fine M5×0,5, whose bodies no table gives, fit A4 at 5:1 and 2:1
-    // with their numbers clear; M3, M4 and the blind M5 with their DIN 371 bodies are too long
-    // for A4 at 2:1 and go on A3 at a larger scale.
+    // A4 leaves the views too little room above the whole block of technical requirements
+    // (title block, requirements and thread table take about 230 of its 287 mm), so even
+    // the short M1,6 and the fine M5×0,5 go on A3.
     ::testing::Values(
-        SheetCase{"m1_6", {{Field::Edit2, "1,6"}, {Field::ComboBox3, "0,35"}}, "А4"},
-        SheetCase{"m5x0_5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,5"}, {Field::ComboBox5, "глухое"}}, "А4"},
+        SheetCase{"m1_6", {{Field::Edit2, "1,6"}, {Field::ComboBox3, "0,35"}}, "А3"},
+        SheetCase{"m5x0_5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,5"}, {Field::ComboBox5, "глухое"}}, "А3"},
         SheetCase{"m5_blind", {{Field::Edit2, "5"}, {Field::ComboBox3, "0,8"}, {Field::ComboBox5, "глухое"}}, "А3"},
         SheetCase{"m3", {{Field::Edit2, "3"}, {Field::ComboBox3, "0,5"}}, "А3"},
         SheetCase{"m4", {{Field::Edit2, "4"}, {Field::ComboBox3, "0,7"}}, "А3"},

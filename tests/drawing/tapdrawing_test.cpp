@@ -191,11 +191,11 @@ TEST(Extent, CountsAnArcByItsDrawnPart) {
 
 // The smaller sheet first (ГОСТ 2.301), at the largest standard scale whose views fit its
 // free field beside the blocks, for both flute profiles (they differ only by the flute's
-// back). M16×2,5 fits A3 at 2:1 along the top, its section beside it at 4:1; M24×3 at 2:1
-// is about 300 × 140 mm with its dimensions, too tall for the room above the blocks and
-// too wide beside them, so it is 1:1; M52×5 fits at 1:2. M4×0,7 with its DIN 371 body (63
-// mm long) is too long for A4's free field at 2:1 and goes on A3 at 5:1; M4×0,5, which no
-// body table gives, fits A4 at 2,5:1 with straight flutes.
+// back). The whole block of technical requirements fills A3's right-hand column up to the
+// thread's table, so M12×1,75 and M16×2,5, which stood at 2:1 along the top beside a
+// shorter block, are drawn at 1:1 with their sections at 2:1; M24×3 is 1:1 and M52×5 1:2.
+// No drawing fits A4 beside the whole block: M4×0,5, which no body table gives, goes on A3
+// at 5:1 as M4×0,7 with its DIN 371 body (63 mm long) does.
 TEST(Scale, LargestStandardScaleThatFits) {
     struct Row {
         const char* size;
@@ -206,10 +206,10 @@ TEST(Scale, LargestStandardScaleThatFits) {
         const char* sectionScale;
     };
     const Row rows[] = {
-        {"4", "0,7", nullptr, "А3", "5:1", "10:1"}, {"4", "0,5", "", "А4", "2,5:1", "5:1"},
-        {"6", "1", nullptr, "А3", "4:1", "5:1"},    {"12", "1,75", nullptr, "А3", "2:1", "4:1"},
-        {"16", "2,5", nullptr, "А3", "2:1", "4:1"}, {"24", "3", nullptr, "А3", "1:1", "2:1"},
-        {"52", "5", nullptr, "А3", "1:2", "1:1"},
+        {"4", "0,7", "2х-радиусная", "А3", "5:1", "10:1"}, {"4", "0,7", "", "А3", "5:1", "5:1"},
+        {"4", "0,5", nullptr, "А3", "5:1", "10:1"},        {"6", "1", nullptr, "А3", "4:1", "5:1"},
+        {"12", "1,75", nullptr, "А3", "1:1", "2:1"},       {"16", "2,5", nullptr, "А3", "1:1", "2:1"},
+        {"24", "3", nullptr, "А3", "1:1", "2:1"},          {"52", "5", nullptr, "А3", "1:2", "1:1"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("M") + row.size + "x" + row.pitch);

@@ -29,7 +29,7 @@ void writeDrawingFile(const drawing::TapDrawing& drawing, const QString& path);
 // so, as the dialog itself asks for the name as typed.
 void saveDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing);
 
-// The system's print dialog set to the drawing's sheet (A4 upright or A3 across), then
+// The system's print dialog set to the drawing's sheet (A4 upright, A3 or A2 across), then
 // the sheet at true size on the chosen printer. A failure is shown in a message box, as a
 // failed save is.
 void printDrawingWithDialog(QWidget& parent, const drawing::TapDrawing& drawing);
