@@ -31,6 +31,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -288,7 +289,8 @@ std::string utf8Of(const Handle(TDataStd_Name) & name) {
     std::string utf8(static_cast<std::size_t>(name->Get().LengthOfCString()), '\0');
     Standard_PCharacter text = utf8.data();
     name->Get().ToUTF8CString(text);
-    return utf8.c_str();
+    utf8.resize(std::strlen(utf8.c_str()));
+    return utf8;
 }
 
 std::string rgbOf(const Quantity_Color& colour) {
