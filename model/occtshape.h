@@ -10,6 +10,9 @@ namespace veldrin::model {
 
 struct TapSolid::Shape {
     TopoDS_Shape shape;
+    // Where the cutting part (the lead and the calibrating part) ends along the axis, in
+    // mm from the tip: the STEP file names and colours the faces on either side apart.
+    double cuttingPartEnd = 0;
 };
 
 }  // namespace veldrin::model

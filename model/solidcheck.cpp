@@ -178,17 +178,36 @@ void fitAgainWhereOff(EdgeOnFace& pair) {
     builder.UpdateEdge(pair.edge, best, pair.face, tolerance);
 }
 
+// Fits the curves on faces again where they stray, an edge at a time on the threads of
+// OpenCASCADE's pool: an edge's curves on its two faces are fitted one after the other,
+// and no two threads touch the same edge. Done one pair after another, the fits took a
+// tenth of the whole build.
+void fitEdgesAgainWhereOff(std::vector<EdgeOnFace>& pairs) {
+    TopTools_IndexedMapOfShape edges;
+    std::vector<std::vector<std::size_t>> pairsOfEdge;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (pairs[i].distance <= kFineDistance) continue;
+        const int index = edges.Add(pairs[i].edge);
+        if (static_cast<std::size_t>(index) > pairsOfEdge.size()) pairsOfEdge.emplace_back();
+        pairsOfEdge[static_cast<std::size_t>(index) - 1].push_back(i);
+    }
+    OSD_Parallel::For(0, static_cast<int>(pairsOfEdge.size()), [&](int edge) {
+        for (const std::size_t i : pairsOfEdge[static_cast<std::size_t>(edge)]) fitAgainWhereOff(pairs[i]);
+    });
+}
+
 // Raises each edge's tolerance to the farthest its curve strays from each of its faces,
 // as the argument analyser measures it. OpenCASCADE's own tolerance updates measure at a
 // few points of the edge and can fall short of that by a hair on the booleans' spline
 // edges, and the analyser then calls the edge faulty by as little as a tenth of a
-// micrometre. An edge that strays beyond the largest tolerance keeps its own, so that
-// the check still names it.
+// micrometre. An edge that strays beyond the largest tolerance gets that wider tolerance
+// too, which toleranceFaults then names: so every edge's tolerance covers its curves,
+// and the analyser's own search of the curves on the faces finds nothing new on the
+// healed shape (ArgumentCheck::AfterHealing leaves it out).
 void coverCurvesOffTheirFaces(const std::vector<EdgeOnFace>& pairs) {
     const BRep_Builder builder;
     for (const EdgeOnFace& pair : pairs)
-        if (pair.distance > BRep_Tool::Tolerance(pair.edge) && pair.distance <= kLargestTolerance)
-            builder.UpdateEdge(pair.edge, pair.distance);
+        if (pair.distance > BRep_Tool::Tolerance(pair.edge)) builder.UpdateEdge(pair.edge, pair.distance);
 }
 
 }  // namespace
@@ -206,9 +225,8 @@ TopoDS_Shape healed(const TopoDS_Shape& shape) {
     const TopTools_IndexedMapOfShape nothingToAvoid;
     BOPTools_AlgoTools::CorrectCurveOnSurface(result, nothingToAvoid, kLargestTolerance, true);
     BOPTools_AlgoTools::CorrectPointOnCurve(result, nothingToAvoid, kLargestTolerance, true);
-    // One edge at a time: an edge's curves on its two faces are kept together.
     std::vector<EdgeOnFace> pairs = measuredEdgesOnFaces(result);
-    for (EdgeOnFace& pair : pairs) fitAgainWhereOff(pair);
+    fitEdgesAgainWhereOff(pairs);
     coverCurvesOffTheirFaces(pairs);
     // The vertices' tolerances follow their edges'.
     BRepLib::UpdateTolerances(result, false);
@@ -246,7 +264,7 @@ std::string argumentFaults(const TopoDS_Shape& shape, ArgumentCheck check) {
     analyzer.TangentMode() = true;
     analyzer.MergeVertexMode() = true;
     analyzer.MergeEdgeMode() = true;
-    analyzer.CurveOnSurfaceMode() = true;
+    analyzer.CurveOnSurfaceMode() = check != ArgumentCheck::AfterHealing;
     analyzer.SetRunParallel(true);
     analyzer.Perform();
     if (!analyzer.HasFaulty()) return {};

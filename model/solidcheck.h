@@ -12,7 +12,8 @@ namespace veldrin::model {
 
 // The shape with its edges' parameters and tolerances made consistent: a boolean leaves
 // intersection curves up to about a tenth of a micrometre off their faces, just over the
-// edges' tolerances, and a CAD program that checks the edges calls them invalid.
+// edges' tolerances, and a CAD program that checks the edges calls them invalid. Every
+// edge's tolerance then covers how far its curves stray from its faces, however far.
 TopoDS_Shape healed(const TopoDS_Shape& shape);
 
 // The edges whose tolerance is wider than the healing may set, in words (nothing when
@@ -24,8 +25,11 @@ std::string toleranceFaults(const TopoDS_Shape& shape);
 // check turns on (the argument's type, self-intersection, small edges, faces that cannot
 // be rebuilt, continuity, vertices and edges that would merge, curves off their
 // surfaces), or all but the self-intersection, which costs several times the whole build
-// (20 s of CPU on M3) and which the booleans report themselves.
-enum class ArgumentCheck { Full, WithoutSelfIntersection };
+// (20 s of CPU on M3) and which the booleans report themselves; or, on a shape just
+// healed, also without the curves off their surfaces: the healing has measured every
+// edge on every face as the analyser does and widened each tolerance to cover it, so
+// toleranceFaults names what that check would (0,8 of 11 s of CPU for M16×2).
+enum class ArgumentCheck { Full, WithoutSelfIntersection, AfterHealing };
 
 // What a CAD program's check finds wrong with the shape, run as FreeCAD's check(True)
 // runs it: OpenCASCADE's validity check, then the analyser on a copy of the shape with

@@ -3,12 +3,15 @@
 
 #include "model/solidoutput.h"
 
+#include <BRepBndLib.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <Interface_Static.hxx>
 #include <Message.hxx>
 #include <Message_Messenger.hxx>
 #include <Message_PrinterOStream.hxx>
@@ -21,7 +24,9 @@
 #include <TDF_Label.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
@@ -46,8 +51,11 @@
 namespace veldrin::model {
 namespace {
 
-// Ground high-speed steel, light grey with a touch of blue.
+// Ground high-speed steel, light grey with a touch of blue: the cutting part, and the
+// product as a whole.
 const Quantity_Color kSteel(0.66, 0.68, 0.72, Quantity_TOC_sRGB);
+// The shank, darker, so that a CAD program shows where the cutting part ends.
+const Quantity_Color kShankSteel(0.42, 0.44, 0.50, Quantity_TOC_sRGB);
 
 // The STL file's triangles keep within this of the exact surfaces, in mm.
 constexpr double kStlDeflection = 0.01;
@@ -115,6 +123,33 @@ bool escapeToAscii(const std::string& path) {
     return static_cast<bool>(out.flush());
 }
 
+// The faces of the cutting part (the lead and the calibrating part, up to `cuttingPartEnd`
+// from the tip) and of the shank (the neck or the undercut, the shank and the square),
+// each face a named and coloured sub-shape of the one solid: the solid stays one closed
+// body that a CAD user can cut with, and the file still shows the two parts apart.
+void nameTheParts(const TDF_Label& product, const TapSolid& solid, const Handle(XCAFDoc_ShapeTool) & shapes,
+                  const Handle(XCAFDoc_ColorTool) & colours) {
+    const TCollection_ExtendedString cutting(kCuttingPartName, true);
+    const TCollection_ExtendedString shank(kShankName, true);
+    // A face lies in the part where the middle of its length along the axis lies: the
+    // thread's last turn runs on a little past the end of the cutting part, the neck
+    // starts there; the cutting part's flat end face, right at the end, is its own.
+    const double boundary = solid.shape().cuttingPartEnd + 1e-3;
+    TopTools_IndexedMapOfShape faces;
+    TopExp::MapShapes(solid.shape().shape, TopAbs_FACE, faces);
+    for (int i = 1; i <= faces.Extent(); ++i) {
+        Bnd_Box box;
+        BRepBndLib::Add(faces(i), box, false);
+        double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        const bool inCuttingPart = (z0 + z1) / 2 <= boundary;
+        TDF_Label face;
+        if (!shapes->AddSubShape(product, faces(i), face)) continue;
+        TDataStd_Name::Set(face, inCuttingPart ? cutting : shank);
+        colours->SetColor(face, inCuttingPart ? kSteel : kShankSteel, XCAFDoc_ColorSurf);
+    }
+}
+
 void triangulate(const TopoDS_Shape& shape, double deflection) {
     BRepMesh_IncrementalMesh mesh(shape, deflection, false, 0.5, true);
     if (!mesh.IsDone()) throw ModelRefused("Модель не разбивается на треугольники");
@@ -148,10 +183,14 @@ void writeStep(const TapSolid& solid, const std::string& path, const std::string
             const TDF_Label label =
                 XCAFDoc_DocumentTool::ShapeTool(document->Main())->AddShape(solid.shape().shape, false);
             TDataStd_Name::Set(label, TCollection_ExtendedString(product.c_str(), true));
-            XCAFDoc_DocumentTool::ColorTool(document->Main())->SetColor(label, kSteel, XCAFDoc_ColorGen);
+            const Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(document->Main());
+            colours->SetColor(label, kSteel, XCAFDoc_ColorGen);
+            nameTheParts(label, solid, XCAFDoc_DocumentTool::ShapeTool(document->Main()), colours);
             STEPCAFControl_Writer writer;
             writer.SetNameMode(true);
             writer.SetColorMode(true);
+            // The faces' names go into the file too, as the names of its faces.
+            Interface_Static::SetIVal("write.stepcaf.subshapes.name", 1);
             const bool written = writer.Transfer(document, STEPControl_AsIs) &&
                                  writer.Write(file.c_str()) == IFSelect_RetDone && escapeToAscii(file);
             application->Close(document);

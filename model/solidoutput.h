@@ -15,8 +15,14 @@ namespace veldrin::model {
 // the set when the design is one of a set: "Метчик M16×2,5, 2х шт/черновой".
 std::string productName(const calc::CalculationState& state);
 
+// The names of the solid's two parts in the STEP file.
+inline constexpr const char* kCuttingPartName = "Режущая часть";
+inline constexpr const char* kShankName = "Хвостовик";
+
 // Writes the solid as a STEP (AP214) file: one product of that name, coloured as ground
-// steel. Raises ModelRefused when it cannot; no file is left then.
+// steel, whose one solid's faces are named and coloured as the cutting part's (up to the
+// thread's end) or the shank's, the shank darker. Raises ModelRefused when it cannot; no
+// file is left then.
 void writeStep(const TapSolid& solid, const std::string& path, const std::string& product);
 
 // Writes the solid as a binary STL file, triangulated to within 0,01 mm of its surfaces.

@@ -42,6 +42,7 @@
 #include <TopoDS.hxx>
 
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <string>
 
@@ -323,6 +324,10 @@ TopoDS_Shape cut(const TopoDS_Shape& blank, const TopTools_ListOfShape& tools, c
 
 TapSolid build(const geometry::TapGeometry& tap, const BuildControl& control) {
     const SolidPlan plan = solidPlan(tap, fluteHelixDegrees(tap.sizes));
+    // The independent estimate of the volume needs nothing of the solid: it runs beside
+    // the booleans, whose serial stretches leave a core idle.
+    std::future<double> expectedVolume =
+        std::async(std::launch::async, [&tap, &plan] { return estimatedVolume(tap, plan); });
     const Handle(Indicator) indicator = new Indicator(control);
     Message_ProgressScope steps(indicator->Start(), "tap", 100);
     const auto step = [&](double share) {
@@ -359,17 +364,18 @@ TapSolid build(const geometry::TapGeometry& tap, const BuildControl& control) {
     const TopoDS_Shape solid = healed(cutSolid);
     if (const std::string faults = toleranceFaults(solid); !faults.empty())
         refuse("тело не проходит проверку для булевых операций: " + faults);
-    if (const std::string faults = argumentFaults(solid, ArgumentCheck::WithoutSelfIntersection); !faults.empty())
+    if (const std::string faults = argumentFaults(solid, ArgumentCheck::AfterHealing); !faults.empty())
         refuse("тело не проходит проверку для булевых операций: " + faults);
     step(5);
     const double volume = volumeOf(solid);
     step(5);
-    const double expected = estimatedVolume(tap, plan);
+    const double expected = expectedVolume.get();
     if (std::abs(volume - expected) > kVolumeTolerance * expected)
         refuse("объем тела " + percent(volume / expected) + " % от ожидаемого");
     step(0);
     auto shape = std::make_unique<TapSolid::Shape>();
     shape->shape = solid;
+    shape->cuttingPartEnd = tap.profile.threadEnd;
     return TapSolid(std::move(shape), volume);
 }
 

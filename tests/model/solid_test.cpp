@@ -12,6 +12,7 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <Bnd_Box.hxx>
+#include <Interface_Static.hxx>
 #include <Quantity_Color.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <TDF_Label.hxx>
@@ -29,12 +30,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,12 +266,61 @@ INSTANTIATE_TEST_SUITE_P(
                                {Field::ComboBox9, "2х-радиусная"}}}),
     [](const testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
 
-// What a CAD program shows of a STEP file: its one product's name and colour.
+// A part of the tap as the STEP file names its faces: how many, their colours, and how
+// far along the axis the middles of their lengths lie.
+struct NamedFaces {
+    int faces = 0;
+    std::set<std::string> colours;  // as "r g b", rounded
+    double nearestMiddle = 1e30;
+    double farthestMiddle = -1e30;
+};
+
+// What a CAD program shows of a STEP file: its one product's name and colour, and the
+// names and colours of its faces.
 struct StepProduct {
     int products = 0;
     std::string name;
     std::optional<Quantity_Color> colour;
+    int faces = 0;
+    std::map<std::string, NamedFaces> parts;  // by the faces' names
 };
+
+std::string utf8Of(const Handle(TDataStd_Name) & name) {
+    std::string utf8(static_cast<std::size_t>(name->Get().LengthOfCString()), '\0');
+    Standard_PCharacter text = utf8.data();
+    name->Get().ToUTF8CString(text);
+    utf8.resize(std::strlen(utf8.c_str()));
+    return utf8;
+}
+
+std::string rgbOf(const Quantity_Color& colour) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f %.2f %.2f", colour.Red(), colour.Green(), colour.Blue());
+    return text;
+}
+
+void readTheNamedFaces(const TDF_Label& product, const Handle(XCAFDoc_ShapeTool) & shapes,
+                       const Handle(XCAFDoc_ColorTool) & colours, StepProduct& found) {
+    for (TopExp_Explorer e(shapes->GetShape(product), TopAbs_FACE); e.More(); e.Next()) ++found.faces;
+    TDF_LabelSequence subShapes;
+    shapes->GetSubShapes(product, subShapes);
+    for (int i = 1; i <= subShapes.Length(); ++i) {
+        const TDF_Label label = subShapes.Value(i);
+        const TopoDS_Shape face = shapes->GetShape(label);
+        Handle(TDataStd_Name) name;
+        if (face.ShapeType() != TopAbs_FACE || !label.FindAttribute(TDataStd_Name::GetID(), name)) continue;
+        NamedFaces& part = found.parts[utf8Of(name)];
+        ++part.faces;
+        Quantity_Color colour;
+        if (colours->GetColor(label, XCAFDoc_ColorSurf, colour)) part.colours.insert(rgbOf(colour));
+        Bnd_Box box;
+        BRepBndLib::Add(face, box, false);
+        double x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
+        box.Get(x0, y0, z0, x1, y1, z1);
+        part.nearestMiddle = std::min(part.nearestMiddle, (z0 + z1) / 2);
+        part.farthestMiddle = std::max(part.farthestMiddle, (z0 + z1) / 2);
+    }
+}
 
 StepProduct stepProduct(const std::string& path) {
     const Handle(XCAFApp_Application) application = XCAFApp_Application::GetApplication();
@@ -275,6 +329,7 @@ StepProduct stepProduct(const std::string& path) {
     STEPCAFControl_Reader reader;
     reader.SetNameMode(true);
     reader.SetColorMode(true);
+    Interface_Static::SetIVal("read.stepcaf.subshapes.name", 1);
     EXPECT_TRUE(reader.Perform(path.c_str(), document));
     const Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
     TDF_LabelSequence products;
@@ -284,24 +339,22 @@ StepProduct stepProduct(const std::string& path) {
     if (found.products > 0) {
         const TDF_Label label = products.Value(1);
         Handle(TDataStd_Name) name;
-        if (label.FindAttribute(TDataStd_Name::GetID(), name)) {
-            std::string utf8(static_cast<std::size_t>(name->Get().LengthOfCString()), '\0');
-            Standard_PCharacter text = utf8.data();
-            name->Get().ToUTF8CString(text);
-            found.name = utf8.c_str();
-        }
+        if (label.FindAttribute(TDataStd_Name::GetID(), name)) found.name = utf8Of(name);
         const Handle(XCAFDoc_ColorTool) colours = XCAFDoc_DocumentTool::ColorTool(document->Main());
         Quantity_Color colour;
         if (colours->GetColor(shapes->GetShape(label), XCAFDoc_ColorSurf, colour) ||
             colours->GetColor(label, XCAFDoc_ColorSurf, colour) || colours->GetColor(label, XCAFDoc_ColorGen, colour))
             found.colour = colour;
+        readTheNamedFaces(label, shapes, colours, found);
     }
     application->Close(document);
     return found;
 }
 
 // The file reads back as the solid it was written from, as one product named after the
-// design, in the colour of steel.
+// design, in the colour of steel, every face of its one solid named as the cutting
+// part's or the shank's, on its own side of the cutting part's end, the two in two
+// colours.
 TEST(TapSolidStep, ReadsBackAsOneNamedValidSolidOfTheSameVolume) {
     const Calculated c = calculated({"M16x2_5_defaults", {}});
     EXPECT_EQ(productName(c.state), "Метчик M16\u00D72,5");
@@ -325,6 +378,17 @@ TEST(TapSolidStep, ReadsBackAsOneNamedValidSolidOfTheSameVolume) {
     ASSERT_TRUE(product.colour);
     EXPECT_GT(product.colour->Red(), 0.3);
     EXPECT_GT(product.colour->Blue(), product.colour->Red());
+    ASSERT_EQ(product.parts.size(), 2u);
+    const NamedFaces& cutting = product.parts.at("Режущая часть");
+    const NamedFaces& shank = product.parts.at("Хвостовик");
+    EXPECT_EQ(cutting.faces + shank.faces, product.faces);
+    ASSERT_EQ(cutting.colours.size(), 1u);
+    ASSERT_EQ(shank.colours.size(), 1u);
+    EXPECT_NE(*cutting.colours.begin(), *shank.colours.begin());
+    const double cuttingPartEnd = c.tap.sizes.cuttingLength();
+    EXPECT_LT(cutting.farthestMiddle, cuttingPartEnd + 1e-3);
+    EXPECT_GT(shank.nearestMiddle, cuttingPartEnd);
+    EXPECT_NEAR(shank.farthestMiddle, c.tap.sizes.overallLength.value, 1e-3);  // the square's end
     std::filesystem::remove(path);
 }
 
