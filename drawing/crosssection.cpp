@@ -8,6 +8,7 @@
 #include "drawing/placement.h"
 #include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
+#include "sheet/fields.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -83,7 +84,7 @@ private:
         Picture all = p;
         for (const Dimension& d : section_.dimensions) all.add(graphicsOf(d, a_));
         const double y = std::min(-rho() - 14 * u, extentOf(all).low.y - 1.5 * a_.textHeight());
-        p.texts.push_back({{0, y}, "z = " + t_.textOf(Field::Edit22), a_.textHeight(), 0, TextAnchor::Middle});
+        p.texts.push_back({{0, y}, "z = " + t_.textOf(fields::landCount), a_.textHeight(), 0, TextAnchor::Middle});
     }
 
     Dimension fieldDimension(DimensionKind kind, Field field, std::string symbol) const {
@@ -110,7 +111,7 @@ private:
         const double faceOutward = angleOf(minus(f.edge, f.faceEnd));
         section_.picture.segments.push_back({f.edge, plus(f.edge, polar(reach, outward)), LineType::Thin});
         section_.picture.segments.push_back({f.edge, plus(f.edge, polar(reach, faceOutward)), LineType::Thin});
-        Dimension rake = fieldDimension(DimensionKind::Angle, Field::Edit27, "gamma");
+        Dimension rake = fieldDimension(DimensionKind::Angle, fields::rakeAngle, "gamma");
         rake.centre = f.edge;
         const double sweep = wrapped(faceOutward - outward);
         rake.startDegrees = sweep >= 0 ? outward : faceOutward;
@@ -139,7 +140,7 @@ private:
         const std::size_t z = section_.model.flutes.size();
         for (std::size_t k : {std::size_t{0}, std::size_t{1} % z, (z - 1) % z}) {
             const geometry::Flute& ahead = section_.model.flutes[k];
-            Dimension land = fieldDimension(DimensionKind::Linear, Field::Edit23, "F");
+            Dimension land = fieldDimension(DimensionKind::Linear, fields::landWidth, "F");
             land.from = polar(rho(), ahead.edgeDegrees - section_.model.landDegrees);
             land.to = ahead.edge;
             const double beyond = (textWidth(land.label(), a_.textHeight()) / 2 + 3 * u) / t_.landWidth;
@@ -152,7 +153,7 @@ private:
         offer(lands);
 
         // dсер from the first flute's deepest point, broken off past the centre.
-        Dimension core = fieldDimension(DimensionKind::Diameter, Field::Edit26, "dсер");
+        Dimension core = fieldDimension(DimensionKind::Diameter, fields::coreDiameter, "dсер");
         const double bottomDegrees = angleOf(f.bottom);
         core.from = f.bottom;
         core.to = polar(0.6 * rho(), bottomDegrees + 180);
@@ -169,7 +170,7 @@ private:
         offer(cores);
 
         const geometry::Arc& base = std::get<geometry::Arc>(firstFluteCurve(1));
-        Dimension baseRadius = fieldDimension(DimensionKind::Radius, Field::Edit30, "R");
+        Dimension baseRadius = fieldDimension(DimensionKind::Radius, fields::baseRadius, "R");
         baseRadius.centre = base.centre;
         std::vector<Dimension> bases = onArcAt(baseRadius, base, {0.2, 0.4, 0.6, 0.8, 0.1, 0.9});
         baseRadius.leaderOutside = true;
@@ -183,7 +184,7 @@ private:
 
         const geometry::Arc* back = std::get_if<geometry::Arc>(&firstFluteCurve(2));
         if (back && t_.backRadius) {
-            Dimension backRadius = fieldDimension(DimensionKind::Radius, Field::Edit31, "r");
+            Dimension backRadius = fieldDimension(DimensionKind::Radius, fields::backRadius, "r");
             backRadius.centre = back->centre;
             // The back is convex: its leader stands outside the section.
             backRadius.leaderOutside = true;

@@ -10,6 +10,7 @@
 #include "drawing/placement.h"
 #include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
+#include "sheet/fields.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -232,13 +233,16 @@ private:
         const double L1 = t_.leadConeLength;
         const double first = 10 * u;
         const double step = 8 * u;
-        offer(lengthOf(fieldDimension({}, Field::Edit17, "L1", resultText(Field::Edit17)), 0, L1, first));
+        offer(lengthOf(fieldDimension({}, fields::leadConeLength, "L1", resultText(fields::leadConeLength)), 0, L1,
+                       first));
         // The closed chain L1 + Lk = Lр: Lk, the part that follows from the other two, is
         // the reference size (ГОСТ 2.307). Its asterisk is in the number when it is placed.
-        Dimension calibrating = fieldDimension({}, Field::Edit19, "Lk", resultText(Field::Edit19));
+        Dimension calibrating =
+            fieldDimension({}, fields::calibratingLength, "Lk", resultText(fields::calibratingLength));
         calibrating.reference = true;
         offer(lengthOf(calibrating, L1, Lr, first));
-        offer(lengthOf(fieldDimension({}, Field::Edit15, "Lр", resultText(Field::Edit15)), 0, Lr, first + step));
+        offer(lengthOf(fieldDimension({}, fields::cuttingLength, "Lр", resultText(fields::cuttingLength)), 0, Lr,
+                       first + step));
         offer(length(t_.overallLength, 0, L, first + 2 * step));
         offer(length(t_.squareLength, L - t_.squareLength.value, L, -first));
         offer(length(t_.shankLength, L - t_.shankLength.value, L, -(first + step)));
@@ -327,8 +331,8 @@ private:
         const double L1 = t_.leadConeLength;
         const double Lk = t_.calibratingLength;
         const double L = t_.overallLength.value;
-        Dimension end =
-            diameterAt(DimensionKind::Diameter, Field::Edit21, "dт", resultText(Field::Edit21), 0, t_.endDiameter);
+        Dimension end = diameterAt(DimensionKind::Diameter, fields::endDiameter, "dт", resultText(fields::endDiameter),
+                                   0, t_.endDiameter);
         end.offset = 7 * u;
         end.labelAlong = 0.5;
         offer(diameterChoices(end));
@@ -338,8 +342,8 @@ private:
         // view draws it as the thread's thin root line.
         // ГОСТ 2.311: the thread is dimensioned by its designation on the outer diameter;
         // the tap's own d, d2 and d1 with their limits stand in the thread table.
-        Dimension outer =
-            diameterAt(DimensionKind::Diameter, Field::Edit34, "d", resultText(Field::Edit34), L1 + 0.8 * Lk, t_.d);
+        Dimension outer = diameterAt(DimensionKind::Diameter, fields::majorDiameter, "d",
+                                     resultText(fields::majorDiameter), L1 + 0.8 * Lk, t_.d);
         outer.designation = threadDesignation_;
         std::vector<Dimension> outers;
         for (double at : {0.8, 0.9, 0.95, 0.7, 0.6, 0.99, 0.3}) {
@@ -404,7 +408,8 @@ private:
                                               {L1 - reach * std::cos(t_.fi), t_.d / 2 - reach * std::sin(t_.fi)},
                                               LineType::Thin});
         }
-        Dimension angle = fieldDimension(DimensionKind::Angle, Field::Edit18, "fi", resultText(Field::Edit18));
+        Dimension angle =
+            fieldDimension(DimensionKind::Angle, fields::leadConeAngle, "fi", resultText(fields::leadConeAngle));
         angle.centre = vertex;
         angle.startDegrees = 180;
         angle.sweepDegrees = t_.fi / kDegree;

@@ -10,6 +10,7 @@
 #include "drawing/placement.h"
 #include "drawing/textmeasure.h"
 #include "geometry/planevectors.h"
+#include "sheet/fields.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -143,7 +144,7 @@ private:
         const double outward = flute.edgeDegrees;
         const double faceOutward = angleOf(minus(flute.edge, flute.faceEnd));
         const bool faceFirst = wrapped(faceOutward - outward) < 0;
-        offerAngleAtTheEdge(fieldDimension(DimensionKind::Angle, Field::Edit27, "gamma"),
+        offerAngleAtTheEdge(fieldDimension(DimensionKind::Angle, fields::rakeAngle, "gamma"),
                             faceFirst ? faceOutward : outward, faceFirst ? outward : faceOutward);
     }
 
@@ -153,7 +154,7 @@ private:
     void offerReliefAngle() {
         const double circleTangent = kDimensionedEdge - 90;
         const double alfa = std::atan(relief_.leadDrop / (rho() * pitch() * kDegree)) / kDegree;
-        offerAngleAtTheEdge(fieldDimension(DimensionKind::Angle, Field::Edit28, "alfa"), circleTangent - alfa,
+        offerAngleAtTheEdge(fieldDimension(DimensionKind::Angle, fields::clearanceAngle, "alfa"), circleTangent - alfa,
                             circleTangent);
     }
 
@@ -161,7 +162,7 @@ private:
     // spiral: on the radius itself, its number on a shelf out past the circle, where it
     // reads best, or else beside the radius; or on a dimension line beside the radius.
     void offerReliefDrop() {
-        Dimension drop = fieldDimension(DimensionKind::Linear, Field::Edit24, "Kр");
+        Dimension drop = fieldDimension(DimensionKind::Linear, fields::leadRelief, "Kр");
         const double radial = kDimensionedEdge - pitch();
         drop.from = polar(rho(), radial);
         drop.to = view_.model.spiralPoint(0, pitch());

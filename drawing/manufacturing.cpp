@@ -5,11 +5,10 @@
 
 #include "drawing/placeinset.h"
 #include "drawing/titleblock.h"
+#include "sheet/fields.h"
 
 namespace veldrin::drawing {
 namespace {
-
-using sheet::Field;
 
 std::string empty() { return std::string(kEmptyPlace); }
 
@@ -41,12 +40,12 @@ std::string hardness() { return "Твердость рабочей части " 
 // middle tap claims no class: no public source gives its limits.
 std::string marking(const sheet::DesignSheet& sheet, const calc::CalculationState& state) {
     std::string line = "Маркировать: " + threadDesignation(state);
-    const std::string& tapClass = sheet.text(Field::Edit1);
+    const std::string& tapClass = sheet.text(fields::accuracyClass);
     const PlaceInSet place = placeInSet(state);
     if (!isRoughOrMiddle(state) && !tapClass.empty()) line += ", класс " + tapClass;
     if (place == PlaceInSet::Roughing) line += ", одна риска";
     if (place == PlaceInSet::Middle) line += ", две риски";
-    const std::string& steel = sheet.text(Field::ComboBox2);
+    const std::string& steel = sheet.text(fields::cuttingMaterial);
     if (!steel.empty()) line += ", " + steel;
     return line + ".";
 }

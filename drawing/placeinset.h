@@ -10,7 +10,7 @@ namespace veldrin::drawing {
 
 enum class PlaceInSet { Single, Roughing, Middle, Finishing };
 
-// The items of `ComboBox8` in order: single; of two roughing, finishing; of three
+// The items of `fields::setType` in order: single; of two roughing, finishing; of three
 // roughing, middle, finishing.
 inline PlaceInSet placeInSet(const calc::CalculationState& state) {
     switch (state.setItem) {

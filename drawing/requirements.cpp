@@ -9,6 +9,8 @@
 #include "drawing/materialstandards.h"
 #include "drawing/placeinset.h"
 #include "drawing/textmeasure.h"
+#include "sheet/fieldlabels.h"
+#include "sheet/fields.h"
 
 namespace veldrin::drawing {
 namespace {
@@ -20,7 +22,7 @@ constexpr double kLineStep = 6;
 // Continuation lines start under the first line's text, past its number.
 constexpr std::string_view kIndent = "     ";
 
-// Edit20 as "a-b:100" (a range per 100 mm of length), "a:100", "a-b" or "a": the back taper
+// fields::backTaper as "a-b:100" (a range per 100 mm of length), "a:100", "a-b" or "a": the back taper
 // written out in words; anything else as the sheet holds it.
 std::string backTaper(const std::string& text) {
     std::string_view rest = text;
@@ -55,18 +57,18 @@ std::string spacedList(const std::string& items) {
 
 // A roughing or middle tap of a set claims no class: no public source gives its limits.
 std::string accuracy(const sheet::DesignSheet& sheet, const calc::CalculationState& state) {
-    const std::string& tapClass = isRoughOrMiddle(state) ? std::string() : sheet.text(Field::Edit1);
-    const std::string& fields = sheet.text(Field::ComboBox4);
-    if (tapClass.empty() && fields.empty()) return {};
+    const std::string& tapClass = isRoughOrMiddle(state) ? std::string() : sheet.text(fields::accuracyClass);
+    const std::string& toleranceFields = sheet.text(fields::toleranceField);
+    if (tapClass.empty() && toleranceFields.empty()) return {};
     std::string line = "Метчик";
     if (!tapClass.empty()) line += " класса точности " + tapClass;
-    if (!fields.empty()) line += " для резьбы с полями допусков " + spacedList(fields);
+    if (!toleranceFields.empty()) line += " для резьбы с полями допусков " + spacedList(toleranceFields);
     return line + ".";
 }
 
 std::string materials(const sheet::DesignSheet& sheet) {
-    const std::string& cutting = sheet.text(Field::ComboBox2);
-    const std::string& shank = sheet.text(Field::ComboBox7);
+    const std::string& cutting = sheet.text(fields::cuttingMaterial);
+    const std::string& shank = sheet.text(fields::shankMaterial);
     if (cutting == shank) return "Материал \u2014 " + materialWithStandard(cutting) + ".";
     return "Материал режущей части \u2014 " + materialWithStandard(cutting) + ", хвостовика \u2014 " +
            materialWithStandard(shank) + ".";
@@ -88,7 +90,7 @@ std::string bodyStandard(const geometry::TapSizes& sizes) {
 
 std::string missingSizesNote(const geometry::TapSizes& sizes) {
     std::string labels;
-    for (Field field : sizes.missing()) labels += (labels.empty() ? "" : "; ") + geometry::labelOf(field);
+    for (Field field : sizes.missing()) labels += (labels.empty() ? "" : "; ") + sheet::labelOf(field);
     return labels.empty() ? std::string() : "Не заполнено: " + labels + ".";
 }
 
@@ -107,19 +109,20 @@ std::vector<std::string> technicalRequirements(const sheet::DesignSheet& sheet, 
         if (!line.empty()) out.push_back(std::move(line));
     };
     if (withReferenceSizes) add("* Размеры для справок.");
-    if (!sheet.text(Field::Edit20).empty()) add(backTaper(sheet.text(Field::Edit20)));
+    if (!sheet.text(fields::backTaper).empty()) add(backTaper(sheet.text(fields::backTaper)));
     // A relief that rounds to 0 is none: the teeth are not relieved.
     if (drawnNumber(state.relief) != "0")
         add("Затылование зубьев режущей части по архимедовой спирали, Kр = " + drawnNumber(state.relief) + " мм.");
-    if (!sheet.text(Field::Edit16).empty()) {
+    if (!sheet.text(fields::calibratingRelief).empty()) {
         std::string calibrating =
-            "Затылование калибрующей части Кк = " + drawnSizeText(sheet.text(Field::Edit16)) + " мм";
-        if (!sheet.text(Field::Edit25).empty()) calibrating += " " + sheet.text(Field::Edit25);
+            "Затылование калибрующей части Кк = " + drawnSizeText(sheet.text(fields::calibratingRelief)) + " мм";
+        if (!sheet.text(fields::calibratingReliefExtent).empty())
+            calibrating += " " + sheet.text(fields::calibratingReliefExtent);
         add(calibrating + ".");
     }
     if (sheet.checked()) add("Калибрующие зубья расположить в шахматном порядке.");
     add(accuracy(sheet, state));
-    if (const std::optional<double> wear = numberIn(sheet.text(Field::Edit43)))
+    if (const std::optional<double> wear = numberIn(sheet.text(fields::wearAllowance)))
         add("Запас на износ по среднему диаметру \u03B42 = " + drawnNumber(*wear, kThreadDecimals) + " мм.");
     add(materials(sheet));
     add(bodyStandard(sizes));

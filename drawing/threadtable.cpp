@@ -10,6 +10,7 @@
 #include "drawing/fittedtext.h"
 #include "drawing/placeinset.h"
 #include "drawing/titleblock.h"
+#include "sheet/fields.h"
 #include "standards/taplimits.h"
 
 namespace veldrin::drawing {
@@ -58,7 +59,7 @@ ThreadTableRow row(std::string parameter, std::string nominal, const Limit& uppe
 // The class's limits for a single or finishing tap of class 1 to 3.
 std::optional<standards::TapLimits> classLimits(const sheet::DesignSheet& sheet, const calc::CalculationState& state) {
     if (isRoughOrMiddle(state)) return std::nullopt;
-    const std::optional<double> tapClass = numberIn(sheet.text(Field::Edit1));
+    const std::optional<double> tapClass = numberIn(sheet.text(fields::accuracyClass));
     if (!tapClass || *tapClass != std::round(*tapClass)) return std::nullopt;
     return standards::tapLimits(state.nominalDiameter, state.pitch, static_cast<int>(*tapClass));
 }
@@ -76,21 +77,25 @@ std::vector<ThreadTableRow> threadTable(const sheet::DesignSheet& sheet, const c
     const Limit none{std::string(kNoLimit)};
     std::vector<ThreadTableRow> rows;
     rows.push_back({"Резьба", threadDesignation(state), "", "", ""});
-    const Limit dUpper = numberOf(sheet, Field::Edit35) ? limitOf(sheet, Field::Edit35, state.d, {}) : none;
-    rows.push_back(row("Наружный диаметр d", size(state.d), dUpper,
-                       limitOf(sheet, Field::Edit36, state.d, member(&standards::TapLimits::dMin)), "d"));
-    rows.push_back(row("Средний диаметр d2", size(state.d2),
-                       limitOf(sheet, Field::Edit38, state.d2, sizeOf(&standards::TapLimits::d2Max)),
-                       limitOf(sheet, Field::Edit39, state.d2, sizeOf(&standards::TapLimits::d2Min)), "d2"));
+    const Limit dUpper = numberOf(sheet, fields::majorDiameterUpperDeviation)
+                             ? limitOf(sheet, fields::majorDiameterUpperDeviation, state.d, {})
+                             : none;
+    rows.push_back(
+        row("Наружный диаметр d", size(state.d), dUpper,
+            limitOf(sheet, fields::majorDiameterLowerDeviation, state.d, member(&standards::TapLimits::dMin)), "d"));
+    rows.push_back(
+        row("Средний диаметр d2", size(state.d2),
+            limitOf(sheet, fields::pitchDiameterUpperDeviation, state.d2, sizeOf(&standards::TapLimits::d2Max)),
+            limitOf(sheet, fields::pitchDiameterLowerDeviation, state.d2, sizeOf(&standards::TapLimits::d2Min)), "d2"));
     rows.push_back(
         row("Внутренний диаметр d1", size(state.d1), standardOnly(member(&standards::TapLimits::d1Max)), none, "d1"));
     Limit pitchUp{std::string(kNotFound), false}, pitchDown = pitchUp;
-    if (const std::optional<double> half = numberOf(sheet, Field::Edit41)) {
+    if (const std::optional<double> half = numberOf(sheet, fields::pitchDeviation)) {
         pitchUp = {size(state.pitch + std::abs(*half))};
         pitchDown = {size(state.pitch - std::abs(*half))};
     }
     rows.push_back(row("Шаг P", size(state.pitch), pitchUp, pitchDown, "TP/2"));
-    std::optional<double> minutes = numberOf(sheet, Field::Edit42);
+    std::optional<double> minutes = numberOf(sheet, fields::halfAngleDeviation);
     if (!minutes && limits && limits->halfAngleMinutes) minutes = *limits->halfAngleMinutes;
     Limit angleUp{std::string(kNotFound), false}, angleDown = angleUp;
     if (minutes) {

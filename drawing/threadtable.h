@@ -28,11 +28,12 @@ struct ThreadTableRow {
 };
 
 // The diameters from the last "Расчет". Each limit from the sheet where its field holds a
-// number (Edit35, Edit36 the deviations of d, Edit38, Edit39 of d2, in mm; Edit41 TP/2,
-// mm; Edit42 alfa/2, minutes, also as "±25" as "Перенести в лист" writes it), else from
-// the standards built in for a single or finishing tap of class 1 to 3 (ISO 2857: d2,
-// alfa/2; d and d1 where a source prints them), else not found. A roughing or middle tap
-// takes no class's limits: no public source gives them.
+// number (the deviations of d and d2, fields::majorDiameterUpperDeviation to
+// fields::pitchDiameterLowerDeviation, in mm; fields::pitchDeviation TP/2, mm;
+// fields::halfAngleDeviation alfa/2, minutes, also as "±25" as "Перенести в лист" writes
+// it), else from the standards built in for a single or finishing tap of class 1 to 3
+// (ISO 2857: d2, alfa/2; d and d1 where a source prints them), else not found. A roughing
+// or middle tap takes no class's limits: no public source gives them.
 std::vector<ThreadTableRow> threadTable(const sheet::DesignSheet& sheet, const calc::CalculationState& state);
 
 // The note under the table's limits that no source gives, "Не найдено в открытых

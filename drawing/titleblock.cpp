@@ -9,14 +9,13 @@
 #include "drawing/fittedtext.h"
 #include "drawing/materialstandards.h"
 #include "sheet/choices.h"
+#include "sheet/fields.h"
 
 namespace veldrin::drawing {
 namespace {
 
-using sheet::Field;
-
-// The tap's place in its set over the set's size, as the designation ends, by ComboBox8's
-// items in list order; a single tap adds nothing.
+// The tap's place in its set over the set's size, as the designation ends, by
+// fields::setType's items in list order; a single tap adds nothing.
 constexpr std::array<std::string_view, sheet::choice::kSetTypes.size()> kPlacesInSet{"",     "-1/2", "-2/2",
                                                                                      "-1/3", "-2/3", "-3/3"};
 
@@ -139,8 +138,8 @@ TitleBlock titleBlockOf(const sheet::DesignSheet& sheet, const calc::Calculation
     t.setPlace = std::string(sheet::choice::itemAt(sheet::choice::kSetTypes, state.setItem));
     t.designation = thread;
     t.designation += sheet::choice::itemAt(kPlacesInSet, state.setItem);
-    t.cuttingMaterial = "Реж. часть: " + materialWithStandard(sheet.text(Field::ComboBox2));
-    t.shankMaterial = "Хвостовик: " + materialWithStandard(sheet.text(Field::ComboBox7));
+    t.cuttingMaterial = "Реж. часть: " + materialWithStandard(sheet.text(fields::cuttingMaterial));
+    t.shankMaterial = "Хвостовик: " + materialWithStandard(sheet.text(fields::shankMaterial));
     return t;
 }
 
