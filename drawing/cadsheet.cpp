@@ -18,13 +18,6 @@ constexpr double kViewportMargin = 1;
 
 Point shifted(Point p, Point by) { return {p.x + by.x, p.y + by.y}; }
 
-Dimension moved(Dimension d, Point by) {
-    for (Point* p : {&d.from, &d.to, &d.centre, &d.onArc}) *p = shifted(*p, by);
-    for (std::optional<Point>* p : {&d.fromFoot, &d.toFoot, &d.labelAt, &d.shelfAt})
-        if (*p) **p = shifted(**p, by);
-    return d;
-}
-
 struct ViewParts {
     const Picture& picture;
     const std::vector<Dimension>& dimensions;

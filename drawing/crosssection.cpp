@@ -87,13 +87,8 @@ private:
         p.texts.push_back({{0, y}, "z = " + t_.textOf(fields::landCount), a_.textHeight(), 0, TextAnchor::Middle});
     }
 
-    Dimension fieldDimension(DimensionKind kind, Field field, std::string symbol) const {
-        Dimension dim;
-        dim.kind = kind;
-        dim.field = field;
-        dim.symbol = std::move(symbol);
-        dim.text = t_.textOf(field);
-        return dim;
+    Dimension fieldDimension(Field field, std::string symbol, DimensionShape shape) const {
+        return {field, std::move(symbol), t_.textOf(field), std::move(shape), {}};
     }
 
     // Each dimension's candidate placements, the first preferred, in the order they
@@ -111,8 +106,8 @@ private:
         const double faceOutward = angleOf(minus(f.edge, f.faceEnd));
         section_.picture.segments.push_back({f.edge, plus(f.edge, polar(reach, outward)), LineType::Thin});
         section_.picture.segments.push_back({f.edge, plus(f.edge, polar(reach, faceOutward)), LineType::Thin});
-        Dimension rake = fieldDimension(DimensionKind::Angle, fields::rakeAngle, "gamma");
-        rake.centre = f.edge;
+        AngleDimension rake;
+        rake.vertex = f.edge;
         const double sweep = wrapped(faceOutward - outward);
         rake.startDegrees = sweep >= 0 ? outward : faceOutward;
         rake.sweepDegrees = std::abs(sweep);
@@ -125,7 +120,7 @@ private:
             if (bisector.y < 0) at.y -= a_.textHeight();
             rake.labelAt = at;
         }
-        offer({rake});
+        offer({fieldDimension(fields::rakeAngle, "gamma", rake)});
     }
 
     void dimension() {
@@ -140,12 +135,13 @@ private:
         const std::size_t z = section_.model.flutes.size();
         for (std::size_t k : {std::size_t{0}, std::size_t{1} % z, (z - 1) % z}) {
             const geometry::Flute& ahead = section_.model.flutes[k];
-            Dimension land = fieldDimension(DimensionKind::Linear, fields::landWidth, "F");
-            land.from = polar(rho(), ahead.edgeDegrees - section_.model.landDegrees);
-            land.to = ahead.edge;
+            LinearDimension line;
+            line.from = polar(rho(), ahead.edgeDegrees - section_.model.landDegrees);
+            line.to = ahead.edge;
+            Dimension land = fieldDimension(fields::landWidth, "F", line);
             const double beyond = (textWidth(land.label(), a_.textHeight()) / 2 + 3 * u) / t_.landWidth;
             for (double offset : {-8.0, -14.0}) {
-                land.offset = offset * u;
+                straightLineOf(land)->offset = offset * u;
                 const std::vector<Dimension> along = alongItsLine(land, {0.5, 0.3, 0.7, 1 + beyond, -beyond});
                 lands.insert(lands.end(), along.begin(), along.end());
             }
@@ -153,29 +149,31 @@ private:
         offer(lands);
 
         // dсер from the first flute's deepest point, broken off past the centre.
-        Dimension core = fieldDimension(DimensionKind::Diameter, fields::coreDiameter, "dсер");
         const double bottomDegrees = angleOf(f.bottom);
-        core.from = f.bottom;
-        core.to = polar(0.6 * rho(), bottomDegrees + 180);
-        core.oneArrow = true;
+        DiameterDimension coreLine;
+        coreLine.from = f.bottom;
+        coreLine.to = polar(0.6 * rho(), bottomDegrees + 180);
+        coreLine.oneArrow = true;
+        const Dimension core = fieldDimension(fields::coreDiameter, "dсер", coreLine);
         std::vector<Dimension> cores = alongItsLine(core, {0.75, 0.25, 0.85, 0.15, 0.65, 0.5});
         // Too long a number for the section takes a shelf outside it, beyond the centre.
         for (double beyond : {6.0, 12.0}) {
-            Dimension shelf = core;
+            DiameterDimension shelf = coreLine;
             shelf.labelAlong = 0.9;
             shelf.shelfAt = polar(rho() + beyond * u, bottomDegrees + 180);
             shelf.shelfToTheLeft = shelf.shelfAt->x < 0;
-            cores.push_back(shelf);
+            cores.push_back(fieldDimension(fields::coreDiameter, "dсер", shelf));
         }
         offer(cores);
 
         const geometry::Arc& base = std::get<geometry::Arc>(firstFluteCurve(1));
-        Dimension baseRadius = fieldDimension(DimensionKind::Radius, fields::baseRadius, "R");
-        baseRadius.centre = base.centre;
+        Dimension baseRadius = fieldDimension(fields::baseRadius, "R", RadiusDimension{});
+        RadiusDimension& baseLeader = std::get<RadiusDimension>(baseRadius.shape);
+        baseLeader.centre = base.centre;
         std::vector<Dimension> bases = onArcAt(baseRadius, base, {0.2, 0.4, 0.6, 0.8, 0.1, 0.9});
-        baseRadius.leaderOutside = true;
+        baseLeader.leaderOutside = true;
         for (double beyond : {0.0, 8.0, 16.0}) {
-            baseRadius.leaderBeyond = beyond * u;
+            baseLeader.leaderBeyond = beyond * u;
             const std::vector<Dimension> outside = onArcAt(baseRadius, base, {0.5, 0.3, 0.7});
             bases.insert(bases.end(), outside.begin(), outside.end());
         }
@@ -184,19 +182,20 @@ private:
 
         const geometry::Arc* back = std::get_if<geometry::Arc>(&firstFluteCurve(2));
         if (back && t_.backRadius) {
-            Dimension backRadius = fieldDimension(DimensionKind::Radius, fields::backRadius, "r");
-            backRadius.centre = back->centre;
+            Dimension backRadius = fieldDimension(fields::backRadius, "r", RadiusDimension{});
+            RadiusDimension& backLeader = std::get<RadiusDimension>(backRadius.shape);
+            backLeader.centre = back->centre;
             // The back is convex: its leader stands outside the section.
-            backRadius.leaderOutside = true;
+            backLeader.leaderOutside = true;
             backs = onArcAt(backRadius, *back, {0.5, 0.3, 0.7, 0.15, 0.85});
             // Where the section crowds its numbers, the leader runs on past them.
             for (double beyond : {8.0, 16.0}) {
-                backRadius.leaderBeyond = beyond * u;
+                backLeader.leaderBeyond = beyond * u;
                 const std::vector<Dimension> farther = onArcAt(backRadius, *back, {0.5, 0.3, 0.7});
                 backs.insert(backs.end(), farther.begin(), farther.end());
             }
-            backRadius.leaderBeyond = 0;
-            backRadius.leaderOutside = false;
+            backLeader.leaderBeyond = 0;
+            backLeader.leaderOutside = false;
             const std::vector<Dimension> inside = onArcAt(backRadius, *back, {0.5, 0.3, 0.7});
             backs.insert(backs.end(), inside.begin(), inside.end());
         }
@@ -210,7 +209,8 @@ private:
         std::vector<Dimension> out;
         for (double fraction : fractions) {
             out.push_back(radius);
-            out.back().onArc = geometry::pointOnArc(arc, arc.startDegrees + fraction * arc.sweepDegrees);
+            std::get<RadiusDimension>(out.back().shape).onArc =
+                geometry::pointOnArc(arc, arc.startDegrees + fraction * arc.sweepDegrees);
         }
         return out;
     }

@@ -2,6 +2,8 @@
 #include "drawing/dimension.h"
 
 #include <cmath>
+#include <string_view>
+#include <type_traits>
 
 #include "drawing/drawnnumber.h"
 #include "drawing/textmeasure.h"
@@ -30,7 +32,8 @@ double readableAngle(Point direction) {
     return angle;
 }
 
-Picture linear(const Dimension& d, const Annotation& a) {
+Picture straight(const DimensionLine& d, const std::string& label, Point fromFoot, Point toFoot, bool oneArrow,
+                 const Annotation& a) {
     Picture p;
     const Point along = unitOf(minus(d.to, d.from));
     const Point normal = leftNormal(along);
@@ -39,12 +42,12 @@ Picture linear(const Dimension& d, const Annotation& a) {
     const Point end = plus(d.to, shift);
     if (std::abs(d.offset) > 0) {
         const Point overshoot = times(normal, d.offset > 0 ? 1.5 * a.unit : -1.5 * a.unit);
-        p.segments.push_back({d.fromFoot.value_or(d.from), plus(start, overshoot), LineType::Thin});
-        p.segments.push_back({d.toFoot.value_or(d.to), plus(end, overshoot), LineType::Thin});
+        p.segments.push_back({fromFoot, plus(start, overshoot), LineType::Thin});
+        p.segments.push_back({toFoot, plus(end, overshoot), LineType::Thin});
     }
     const double span = length(minus(end, start));
     const bool inside = span >= 3 * a.arrowLength();
-    if (d.oneArrow) {
+    if (oneArrow) {
         p.segments.push_back({start, end, LineType::Thin});
         p.fills.push_back(arrowhead(start, times(along, -1), a));
     } else if (inside) {
@@ -60,26 +63,37 @@ Picture linear(const Dimension& d, const Annotation& a) {
     }
     const Point middle = plus(start, times(minus(end, start), d.labelAlong));
     if (d.shelfAt) {
-        const double width = textWidth(d.label(), a.textHeight()) + 2 * a.gap();
+        const double width = textWidth(label, a.textHeight()) + 2 * a.gap();
         const Point shelfEnd{d.shelfAt->x + (d.shelfToTheLeft ? -width : width), d.shelfAt->y};
         p.segments.push_back({middle, *d.shelfAt, LineType::Thin});
         p.segments.push_back({*d.shelfAt, shelfEnd, LineType::Thin});
         const Point textAt{(d.shelfAt->x + shelfEnd.x) / 2, d.shelfAt->y + a.gap()};
-        p.texts.push_back({textAt, d.label(), a.textHeight(), 0, TextAnchor::Middle});
+        p.texts.push_back({textAt, label, a.textHeight(), 0, TextAnchor::Middle});
         return p;
     }
     const double angle = readableAngle(along);
     const Point up = leftNormal(atAngle(angle));
-    p.texts.push_back({plus(middle, times(up, a.gap())), d.label(), a.textHeight(), angle, TextAnchor::Middle});
+    p.texts.push_back({plus(middle, times(up, a.gap())), label, a.textHeight(), angle, TextAnchor::Middle});
     return p;
+}
+
+Picture graphics(const LinearDimension& d, const std::string& label, const Annotation& a) {
+    return straight(d, label, d.fromFoot.value_or(d.from), d.toFoot.value_or(d.to), false, a);
+}
+
+Picture graphics(const DiameterDimension& d, const std::string& label, const Annotation& a) {
+    return straight(d, label, d.from, d.to, d.oneArrow, a);
+}
+
+Picture graphics(const SquareDimension& d, const std::string& label, const Annotation& a) {
+    return straight(d, label, d.from, d.to, false, a);
 }
 
 // The leader runs from the arc towards the centre and on, as far as the label needs;
 // the label stands on it past the arrow, so a small radius keeps its text readable.
-Picture radius(const Dimension& d, const Annotation& a) {
+Picture graphics(const RadiusDimension& d, const std::string& label, const Annotation& a) {
     Picture p;
     const Point inward = times(unitOf(minus(d.centre, d.onArc)), d.leaderOutside ? -1 : 1);
-    const std::string label = d.label();
     const double reach = textWidth(label, a.textHeight()) + a.arrowLength() + 2 * a.gap();
     const Point end = plus(d.onArc, times(inward, reach + d.leaderBeyond));
     p.segments.push_back({d.onArc, end, LineType::Thin});
@@ -92,35 +106,99 @@ Picture radius(const Dimension& d, const Annotation& a) {
     return p;
 }
 
-Picture angle(const Dimension& d, const Annotation& a) {
+Picture graphics(const AngleDimension& d, const std::string& label, const Annotation& a) {
     Picture p;
-    const Point first = plus(d.centre, times(atAngle(d.startDegrees), d.arcRadius));
-    const Point second = plus(d.centre, times(atAngle(d.startDegrees + d.sweepDegrees), d.arcRadius));
+    const Point first = plus(d.vertex, times(atAngle(d.startDegrees), d.arcRadius));
+    const Point second = plus(d.vertex, times(atAngle(d.startDegrees + d.sweepDegrees), d.arcRadius));
     const Point firstTangent = leftNormal(atAngle(d.startDegrees));
     const Point secondTangent = leftNormal(atAngle(d.startDegrees + d.sweepDegrees));
     if (d.arcRadius * d.sweepDegrees * kDegree >= 2.2 * a.arrowLength()) {
-        p.arcs.push_back({d.centre, d.arcRadius, d.startDegrees, d.sweepDegrees, LineType::Thin});
+        p.arcs.push_back({d.vertex, d.arcRadius, d.startDegrees, d.sweepDegrees, LineType::Thin});
         p.fills.push_back(arrowhead(first, times(firstTangent, -1), a));
         p.fills.push_back(arrowhead(second, secondTangent, a));
     } else {
         // A small angle: the arc runs on past both rays and the arrows point in.
         const double extra = 2 * a.arrowLength() / d.arcRadius / kDegree;
-        p.arcs.push_back({d.centre, d.arcRadius, d.startDegrees - extra, d.sweepDegrees + 2 * extra, LineType::Thin});
+        p.arcs.push_back({d.vertex, d.arcRadius, d.startDegrees - extra, d.sweepDegrees + 2 * extra, LineType::Thin});
         p.fills.push_back(arrowhead(first, firstTangent, a));
         p.fills.push_back(arrowhead(second, times(secondTangent, -1), a));
     }
     if (d.labelAt) {
-        p.texts.push_back({*d.labelAt, d.label(), a.textHeight(), 0, TextAnchor::End});
+        p.texts.push_back({*d.labelAt, label, a.textHeight(), 0, TextAnchor::End});
         return p;
     }
     const Point middleDirection = atAngle(d.startDegrees + d.sweepDegrees / 2);
-    const Point at = plus(d.centre, times(middleDirection, d.arcRadius + 2 * a.gap()));
+    const Point at = plus(d.vertex, times(middleDirection, d.arcRadius + 2 * a.gap()));
     const TextAnchor anchor = middleDirection.x < -0.3  ? TextAnchor::End
                               : middleDirection.x > 0.3 ? TextAnchor::Start
                                                         : TextAnchor::Middle;
     const double drop = middleDirection.y < 0 ? a.textHeight() : 0;
-    p.texts.push_back({{at.x, at.y - drop}, d.label(), a.textHeight(), 0, anchor});
+    p.texts.push_back({{at.x, at.y - drop}, label, a.textHeight(), 0, anchor});
     return p;
+}
+
+// The number after the sign of its kind, built up in place (GCC 12 reports a false overlap
+// in the copy of a short literal joined to a string with +).
+std::string afterSign(std::string_view sign, const std::string& number) {
+    std::string out(sign);
+    out += number;
+    return out;
+}
+
+// The number of each kind, from the field's text or, when it is empty, the symbol.
+std::string labelOf(const LinearDimension& d, const std::string& given) {
+    return drawnSizeText(given) + (d.reference ? "*" : d.fit);
+}
+std::string labelOf(const DiameterDimension& d, const std::string& given) {
+    if (!d.designation.empty()) return d.designation;
+    return afterSign("\u2300", drawnSizeText(given) + d.fit);
+}
+std::string labelOf(const SquareDimension& d, const std::string& given) {
+    return afterSign("\u25A1", drawnSizeText(given) + d.fit);
+}
+std::string labelOf(const RadiusDimension&, const std::string& given) { return afterSign("R", drawnSizeText(given)); }
+std::string labelOf(const AngleDimension&, const std::string& given) { return drawnAngleText(given); }
+
+// The shape's straight dimension line, const or not as the shape is.
+template <typename Line, typename Shape>
+Line* straightLineIn(Shape& shape) {
+    return std::visit(
+        [](auto& s) -> Line* {
+            if constexpr (std::is_base_of_v<DimensionLine, std::decay_t<decltype(s)>>) return &s;
+            else return nullptr;
+        },
+        shape);
+}
+
+// Each point a shape is drawn from, for a function that moves them all.
+template <typename Function>
+void eachPoint(DimensionShape& shape, Function f) {
+    const auto maybe = [&f](std::optional<Point>& p) {
+        if (p) f(*p);
+    };
+    const auto line = [&](DimensionLine& l) {
+        f(l.from);
+        f(l.to);
+        maybe(l.shelfAt);
+    };
+    std::visit(
+        [&](auto& s) {
+            using Shape = std::decay_t<decltype(s)>;
+            if constexpr (std::is_base_of_v<DimensionLine, Shape>) line(s);
+            if constexpr (std::is_same_v<Shape, LinearDimension>) {
+                maybe(s.fromFoot);
+                maybe(s.toFoot);
+            }
+            if constexpr (std::is_same_v<Shape, RadiusDimension>) {
+                f(s.centre);
+                f(s.onArc);
+            }
+            if constexpr (std::is_same_v<Shape, AngleDimension>) {
+                f(s.vertex);
+                maybe(s.labelAt);
+            }
+        },
+        shape);
 }
 
 }  // namespace
@@ -133,29 +211,29 @@ FilledPolygon arrowhead(Point tip, Point pointing, const Annotation& a) {
 
 std::string Dimension::label() const {
     if (formattedLabel) return *formattedLabel;
-    if (!designation.empty()) return designation;
     const std::string& given = text.empty() ? symbol : text;
-    std::string shown =
-        (kind == DimensionKind::Angle ? drawnAngleText(given) : drawnSizeText(given)) + (reference ? "*" : fit);
-    switch (kind) {
-        case DimensionKind::Linear:
-        case DimensionKind::Angle: return shown;
-        case DimensionKind::Diameter: return "\u2300" + shown;
-        case DimensionKind::Square: return "\u25A1" + shown;
-        case DimensionKind::Radius: return "R" + shown;
-    }
-    return shown;
+    return std::visit([&given](const auto& s) { return labelOf(s, given); }, shape);
+}
+
+const DimensionLine* straightLineOf(const Dimension& dimension) {
+    return straightLineIn<const DimensionLine>(dimension.shape);
+}
+
+DimensionLine* straightLineOf(Dimension& dimension) { return straightLineIn<DimensionLine>(dimension.shape); }
+
+bool isReference(const Dimension& dimension) {
+    const LinearDimension* length = std::get_if<LinearDimension>(&dimension.shape);
+    return length && length->reference;
+}
+
+Dimension moved(Dimension dimension, Point by) {
+    eachPoint(dimension.shape, [by](Point& p) { p = {p.x + by.x, p.y + by.y}; });
+    return dimension;
 }
 
 Picture graphicsOf(const Dimension& dimension, const Annotation& annotation) {
-    switch (dimension.kind) {
-        case DimensionKind::Linear:
-        case DimensionKind::Diameter:
-        case DimensionKind::Square: return linear(dimension, annotation);
-        case DimensionKind::Radius: return radius(dimension, annotation);
-        case DimensionKind::Angle: return angle(dimension, annotation);
-    }
-    return {};
+    const std::string label = dimension.label();
+    return std::visit([&](const auto& s) { return graphics(s, label, annotation); }, dimension.shape);
 }
 
 }  // namespace veldrin::drawing

@@ -4,6 +4,8 @@
 #include <dl_dxf.h>
 
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 #include "drawing/dxftext.h"
 #include "drawing/dxfwriter.h"
@@ -130,39 +132,43 @@ void EntityWriter::dimension(const Dimension& d, double unit, const std::string&
         out_.dxfString(1, dxfText(label.text));
         out_.dxfString(3, "Standard");
     };
-    switch (d.kind) {
-        case DimensionKind::Linear:
-        case DimensionKind::Diameter:
-        case DimensionKind::Square: {
-            const Point along = unitOf(minus(d.to, d.from));
-            const Point first = d.fromFoot.value_or(d.from);
-            const Point second = d.toFoot.value_or(d.to);
-            start(kRotated, plus(d.to, times(leftNormal(along), d.offset)));
-            out_.dxfString(100, "AcDbAlignedDimension");
-            out_.coord(13, first.x, first.y, 0);
-            out_.coord(14, second.x, second.y, 0);
-            out_.dxfReal(50, degreesOf(along));
-            out_.dxfString(100, "AcDbRotatedDimension");
-            break;
-        }
-        case DimensionKind::Radius:
-            start(kRadius, d.centre);
-            out_.dxfString(100, "AcDbRadialDimension");
-            out_.coord(15, d.onArc.x, d.onArc.y, 0);
-            out_.dxfReal(40, std::hypot(label.centre.x - d.onArc.x, label.centre.y - d.onArc.y));
-            break;
-        case DimensionKind::Angle: {
-            const auto onRay = [&](double degrees) { return plus(d.centre, times(atAngle(degrees), d.arcRadius)); };
-            start(kAngular3Points, onRay(d.startDegrees + d.sweepDegrees / 2));
-            out_.dxfString(100, "AcDb3PointAngularDimension");
-            const Point first = onRay(d.startDegrees);
-            const Point second = onRay(d.startDegrees + d.sweepDegrees);
-            out_.coord(13, first.x, first.y, 0);
-            out_.coord(14, second.x, second.y, 0);
-            out_.coord(15, d.centre.x, d.centre.y, 0);
-            break;
-        }
-    }
+    std::visit(
+        [&](const auto& shape) {
+            using Shape = std::decay_t<decltype(shape)>;
+            if constexpr (std::is_base_of_v<DimensionLine, Shape>) {
+                Point first = shape.from;
+                Point second = shape.to;
+                if constexpr (std::is_same_v<Shape, LinearDimension>) {
+                    first = shape.fromFoot.value_or(shape.from);
+                    second = shape.toFoot.value_or(shape.to);
+                }
+                const Point along = unitOf(minus(shape.to, shape.from));
+                start(kRotated, plus(shape.to, times(leftNormal(along), shape.offset)));
+                out_.dxfString(100, "AcDbAlignedDimension");
+                out_.coord(13, first.x, first.y, 0);
+                out_.coord(14, second.x, second.y, 0);
+                out_.dxfReal(50, degreesOf(along));
+                out_.dxfString(100, "AcDbRotatedDimension");
+            } else if constexpr (std::is_same_v<Shape, RadiusDimension>) {
+                start(kRadius, shape.centre);
+                out_.dxfString(100, "AcDbRadialDimension");
+                out_.coord(15, shape.onArc.x, shape.onArc.y, 0);
+                out_.dxfReal(40, std::hypot(label.centre.x - shape.onArc.x, label.centre.y - shape.onArc.y));
+            } else {
+                static_assert(std::is_same_v<Shape, AngleDimension>);
+                const auto onRay = [&](double degrees) {
+                    return plus(shape.vertex, times(atAngle(degrees), shape.arcRadius));
+                };
+                start(kAngular3Points, onRay(shape.startDegrees + shape.sweepDegrees / 2));
+                out_.dxfString(100, "AcDb3PointAngularDimension");
+                const Point first = onRay(shape.startDegrees);
+                const Point second = onRay(shape.startDegrees + shape.sweepDegrees);
+                out_.coord(13, first.x, first.y, 0);
+                out_.coord(14, second.x, second.y, 0);
+                out_.coord(15, shape.vertex.x, shape.vertex.y, 0);
+            }
+        },
+        d.shape);
     // The view's scale as an override of DIMSCALE (group 40) in the dimension style.
     out_.dxfString(1001, "ACAD");
     out_.dxfString(1000, "DSTYLE");

@@ -177,55 +177,51 @@ private:
     }
 
     Dimension length(const FieldSize& f, double x0, double x1, double level) const {
-        return lengthOf(sizeDimension(DimensionKind::Linear, f), x0, x1, level);
+        LinearDimension line = lengthLine(x0, x1, level);
+        line.reference = f.reference;
+        line.fit = f.fit;
+        return sizeDimension(f, line);
     }
 
     // A hand-filled size shows the field's own text when typed, the number the standard or
     // the chain gives with its reference mark, or its symbol alone when nothing gives it:
     // the drawing's list of what is not filled in names that one. A size of the standard
     // body carries its tolerance field after the number ("⌀10h9").
-    static Dimension sizeDimension(DimensionKind kind, const FieldSize& f) {
-        Dimension dim;
-        dim.kind = kind;
-        dim.field = f.field;
-        dim.symbol = f.symbol;
+    static std::string sizeText(const FieldSize& f) {
         switch (f.source) {
-            case geometry::SizeSource::Typed: dim.text = f.text; break;
+            case geometry::SizeSource::Typed: return f.text;
             case geometry::SizeSource::Standard:
-            case geometry::SizeSource::Derived: dim.text = drawnNumber(f.value); break;
+            case geometry::SizeSource::Derived: return drawnNumber(f.value);
             case geometry::SizeSource::Missing: break;
         }
-        dim.reference = f.reference;
-        dim.fit = f.fit;
-        return dim;
+        return {};
+    }
+    static Dimension sizeDimension(const FieldSize& f, DimensionShape shape) {
+        return {f.field, f.symbol, sizeText(f), std::move(shape), {}};
     }
 
     // A horizontal dimension `level` above the outline's top (below it when negative),
     // measured from x0 to x1; the extension lines start on the outline.
-    Dimension lengthOf(Dimension dim, double x0, double x1, double level) const {
-        dim.kind = DimensionKind::Linear;
+    LinearDimension lengthLine(double x0, double x1, double level) const {
+        LinearDimension line;
         const double y = level > 0 ? top_ : -top_;
         const double sign = level > 0 ? 1 : -1;
         if (level > 0) {
-            dim.from = {x0, y};
-            dim.to = {x1, y};
+            line.from = {x0, y};
+            line.to = {x1, y};
         } else {
-            dim.from = {x1, y};
-            dim.to = {x0, y};
+            line.from = {x1, y};
+            line.to = {x0, y};
         }
-        dim.offset = std::abs(level);
-        dim.fromFoot = Point{dim.from.x, sign * heightAt(dim.from.x)};
-        dim.toFoot = Point{dim.to.x, sign * heightAt(dim.to.x)};
-        return dim;
+        line.offset = std::abs(level);
+        line.fromFoot = Point{line.from.x, sign * heightAt(line.from.x)};
+        line.toFoot = Point{line.to.x, sign * heightAt(line.to.x)};
+        return line;
     }
 
-    Dimension fieldDimension(DimensionKind kind, Field field, std::string symbol, std::string text) const {
-        Dimension dim;
-        dim.kind = kind;
-        dim.field = field;
-        dim.symbol = std::move(symbol);
-        dim.text = std::move(text);
-        return dim;
+    // A dimension showing its field's text as the sheet held it.
+    Dimension fieldDimension(Field field, std::string symbol, DimensionShape shape) const {
+        return {field, std::move(symbol), t_.textOf(field), std::move(shape), {}};
     }
 
     void dimensionLengths(double L, double Lr) {
@@ -233,16 +229,13 @@ private:
         const double L1 = t_.leadConeLength;
         const double first = 10 * u;
         const double step = 8 * u;
-        offer(lengthOf(fieldDimension({}, fields::leadConeLength, "L1", resultText(fields::leadConeLength)), 0, L1,
-                       first));
+        offer(fieldDimension(fields::leadConeLength, "L1", lengthLine(0, L1, first)));
         // The closed chain L1 + Lk = Lр: Lk, the part that follows from the other two, is
         // the reference size (ГОСТ 2.307). Its asterisk is in the number when it is placed.
-        Dimension calibrating =
-            fieldDimension({}, fields::calibratingLength, "Lk", resultText(fields::calibratingLength));
+        LinearDimension calibrating = lengthLine(L1, Lr, first);
         calibrating.reference = true;
-        offer(lengthOf(calibrating, L1, Lr, first));
-        offer(lengthOf(fieldDimension({}, fields::cuttingLength, "Lр", resultText(fields::cuttingLength)), 0, Lr,
-                       first + step));
+        offer(fieldDimension(fields::calibratingLength, "Lk", calibrating));
+        offer(fieldDimension(fields::cuttingLength, "Lр", lengthLine(0, Lr, first + step)));
         offer(length(t_.overallLength, 0, L, first + 2 * step));
         offer(length(t_.squareLength, L - t_.squareLength.value, L, -first));
         offer(length(t_.shankLength, L - t_.shankLength.value, L, -(first + step)));
@@ -250,27 +243,29 @@ private:
             offer(length(t_.undercutLength, Lr, Lr + t_.undercutLength.value, -first));
         if (t_.shoulder == Shoulder::Neck) {
             Dimension neckDistance = length(t_.neckDistance, 0, neck_.centre.x, -(first + 2 * step));
-            neckDistance.fromFoot = Point{neck_.centre.x, -(neck_.centre.y - neck_.radius)};
+            std::get<LinearDimension>(neckDistance.shape).fromFoot =
+                Point{neck_.centre.x, -(neck_.centre.y - neck_.radius)};
             offer(neckDistance);
         }
     }
 
     // A diameter across the axis at x, its label in the upper half clear of the axis.
-    Dimension diameterAt(DimensionKind kind, Field field, std::string symbol, std::string text, double x,
-                         double diameter, std::string fit = {}) const {
-        Dimension dim = fieldDimension(kind, field, std::move(symbol), std::move(text));
-        dim.fit = std::move(fit);
-        dim.from = {x, -diameter / 2};
-        dim.to = {x, diameter / 2};
+    Dimension diameterAt(Field field, std::string symbol, std::string text, double x, double diameter,
+                         std::string fit = {}) const {
+        DiameterDimension line;
+        line.fit = std::move(fit);
+        line.from = {x, -diameter / 2};
+        line.to = {x, diameter / 2};
+        Dimension dim{field, std::move(symbol), std::move(text), line, {}};
         // As high in the upper half as the label goes without passing the line's end,
         // clear of the axis where there is room.
         const double span = diameter;
         const double label = textWidth(dim.label(), a_.textHeight());
-        dim.labelAlong = 0.5 + std::clamp((span - label) / (2 * span), 0.0, 0.25);
+        straightLineOf(dim)->labelAlong = 0.5 + std::clamp((span - label) / (2 * span), 0.0, 0.25);
         return dim;
     }
-    Dimension diameterAt(const FieldSize& f, double x, DimensionKind kind = DimensionKind::Diameter) const {
-        return diameterAt(kind, f.field, f.symbol, sizeDimension(kind, f).text, x, f.value, f.fit);
+    Dimension diameterAt(const FieldSize& f, double x) const {
+        return diameterAt(f.field, f.symbol, sizeText(f), x, f.value, f.fit);
     }
 
     // A diameter's number on a shelf at each of these depths below the view's lower
@@ -279,12 +274,14 @@ private:
     std::vector<Dimension> shelves(const Dimension& dim, std::initializer_list<double> depths,
                                    bool towardsTheTip = true) const {
         std::vector<Dimension> out;
+        const double x = straightLineOf(dim)->from.x;
         for (bool toTheLeft : {towardsTheTip, !towardsTheTip})
             for (double depth : depths) {
                 out.push_back(dim);
-                out.back().labelAlong = depth > 0 ? 0.25 : 0.75;
-                out.back().shelfAt = Point{dim.from.x, depth > 0 ? -top_ - depth : top_ - depth};
-                out.back().shelfToTheLeft = toTheLeft;
+                DimensionLine& line = *straightLineOf(out.back());
+                line.labelAlong = depth > 0 ? 0.25 : 0.75;
+                line.shelfAt = Point{x, depth > 0 ? -top_ - depth : top_ - depth};
+                line.shelfToTheLeft = toTheLeft;
             }
         return out;
     }
@@ -296,11 +293,13 @@ private:
         std::vector<Dimension> at{dim};
         for (double x : elsewhere) {
             at.push_back(dim);
-            at.back().from.x = at.back().to.x = x;
+            DimensionLine& line = *straightLineOf(at.back());
+            line.from.x = line.to.x = x;
         }
         std::vector<Dimension> out;
         for (const Dimension& d : at) {
-            const std::vector<Dimension> along = alongItsLine(d, {d.labelAlong, 0.75, 0.25, 0.65, 0.35});
+            const double labelAlong = straightLineOf(d)->labelAlong;
+            const std::vector<Dimension> along = alongItsLine(d, {labelAlong, 0.75, 0.25, 0.65, 0.35});
             out.insert(out.end(), along.begin(), along.end());
         }
         for (const Dimension& d : at) {
@@ -312,7 +311,7 @@ private:
 
     // A length's number in the middle of its line, else beyond either end of it.
     void offer(const Dimension& dim) {
-        if (dim.kind != DimensionKind::Linear) {
+        if (!std::holds_alternative<LinearDimension>(dim.shape)) {
             offer(std::vector<Dimension>{dim});
             return;
         }
@@ -321,7 +320,8 @@ private:
     }
     // Where a number stands clear past an end of its line, as a fraction of the line.
     double beyondTheEnd(const Dimension& dim) const {
-        const double span = geometry::length(geometry::minus(dim.to, dim.from));
+        const DimensionLine& line = *straightLineOf(dim);
+        const double span = geometry::length(geometry::minus(line.to, line.from));
         return (textWidth(dim.label(), a_.textHeight()) / 2 + 3 * a_.unit) / span;
     }
     void offer(const std::vector<Dimension>& candidates) { candidates_.push_back(eachAlone(candidates)); }
@@ -331,10 +331,9 @@ private:
         const double L1 = t_.leadConeLength;
         const double Lk = t_.calibratingLength;
         const double L = t_.overallLength.value;
-        Dimension end = diameterAt(DimensionKind::Diameter, fields::endDiameter, "dт", resultText(fields::endDiameter),
-                                   0, t_.endDiameter);
-        end.offset = 7 * u;
-        end.labelAlong = 0.5;
+        Dimension end = diameterAt(fields::endDiameter, "dт", resultText(fields::endDiameter), 0, t_.endDiameter);
+        straightLineOf(end)->offset = 7 * u;
+        straightLineOf(end)->labelAlong = 0.5;
         offer(diameterChoices(end));
         // The flute's edges run the length of the thread, so d takes its designation to a
         // shelf below the view, clear of the section mark above the lower dimensions, and
@@ -342,13 +341,14 @@ private:
         // view draws it as the thread's thin root line.
         // ГОСТ 2.311: the thread is dimensioned by its designation on the outer diameter;
         // the tap's own d, d2 and d1 with their limits stand in the thread table.
-        Dimension outer = diameterAt(DimensionKind::Diameter, fields::majorDiameter, "d",
-                                     resultText(fields::majorDiameter), L1 + 0.8 * Lk, t_.d);
-        outer.designation = threadDesignation_;
+        Dimension outer =
+            diameterAt(fields::majorDiameter, "d", resultText(fields::majorDiameter), L1 + 0.8 * Lk, t_.d);
+        std::get<DiameterDimension>(outer.shape).designation = threadDesignation_;
         std::vector<Dimension> outers;
         for (double at : {0.8, 0.9, 0.95, 0.7, 0.6, 0.99, 0.3}) {
             Dimension d = outer;
-            d.from.x = d.to.x = L1 + at * Lk;
+            DimensionLine& line = *straightLineOf(d);
+            line.from.x = line.to.x = L1 + at * Lk;
             const auto some =
                 shelves(d, {20 * u, 13 * u, 27 * u, 34 * u, 41 * u, 48 * u, 55 * u, -34 * u, -41 * u}, false);
             outers.insert(outers.end(), some.begin(), some.end());
@@ -358,11 +358,12 @@ private:
         offer(diameterChoices(diameterAt(t_.shankDiameter, (shankStart + squareStart) / 2),
                               {0.75 * shankStart + 0.25 * squareStart, 0.25 * shankStart + 0.75 * squareStart}));
         // The square's side beyond the end, clear of the diagonals that mark its flats.
-        Dimension side = diameterAt(t_.squareSide, L, DimensionKind::Square);
-        side.from = {L, t_.squareSide.value / 2};
-        side.to = {L, -t_.squareSide.value / 2};
-        side.offset = 9 * u;
-        side.labelAlong = 0.5;
+        SquareDimension square;
+        square.from = {L, t_.squareSide.value / 2};
+        square.to = {L, -t_.squareSide.value / 2};
+        square.offset = 9 * u;
+        square.fit = t_.squareSide.fit;
+        const Dimension side = sizeDimension(t_.squareSide, square);
         // A small square's number is longer than its side: past the side's ends, else it
         // stands between its own extension lines (□2,1 at 5:1).
         const double beyond = beyondTheEnd(side);
@@ -375,8 +376,6 @@ private:
         }
         if (t_.shoulder == Shoulder::Neck) {
             offer(diameterChoices(diameterAt(t_.neckDiameter, neck_.centre.x)));
-            Dimension radius = sizeDimension(DimensionKind::Radius, t_.neckRadius);
-            radius.centre = neck_.centre;
             std::vector<Dimension> radii;
             // On the upper neck first, else on its mirror image below, where the lengths
             // over the working part leave more room.
@@ -384,10 +383,11 @@ private:
             for (const geometry::Arc* arc : {static_cast<const geometry::Arc*>(&neck_), &lowerNeck})
                 for (bool outside : {false, true})
                     for (double degrees : {240.0, 300.0, 210.0, 330.0, 270.0}) {
+                        RadiusDimension radius;
                         radius.centre = arc->centre;
                         radius.onArc = geometry::pointOnArc(*arc, arc == &neck_ ? degrees : -degrees);
                         radius.leaderOutside = outside;
-                        radii.push_back(radius);
+                        radii.push_back(sizeDimension(t_.neckRadius, radius));
                     }
             offer(radii);
         }
@@ -408,9 +408,8 @@ private:
                                               {L1 - reach * std::cos(t_.fi), t_.d / 2 - reach * std::sin(t_.fi)},
                                               LineType::Thin});
         }
-        Dimension angle =
-            fieldDimension(DimensionKind::Angle, fields::leadConeAngle, "fi", resultText(fields::leadConeAngle));
-        angle.centre = vertex;
+        AngleDimension angle;
+        angle.vertex = vertex;
         angle.startDegrees = 180;
         angle.sweepDegrees = t_.fi / kDegree;
         angle.arcRadius = radius;
@@ -418,9 +417,8 @@ private:
         // tap carries its arrows outside past the number.
         std::vector<Dimension> angles;
         for (double raised : {0.0, 1.5, 3.0}) {
-            angles.push_back(angle);
-            angles.back().labelAt =
-                Point{std::min(L1 - radius, 0.0) - 2 * u, t_.d / 2 + a_.gap() + raised * a_.textHeight()};
+            angle.labelAt = Point{std::min(L1 - radius, 0.0) - 2 * u, t_.d / 2 + a_.gap() + raised * a_.textHeight()};
+            angles.push_back(fieldDimension(fields::leadConeAngle, "fi", angle));
         }
         offer(angles);
     }

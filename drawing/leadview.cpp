@@ -101,26 +101,23 @@ private:
         }
     }
 
-    Dimension fieldDimension(DimensionKind kind, Field field, std::string symbol) const {
-        Dimension dim;
-        dim.kind = kind;
-        dim.field = field;
-        dim.symbol = std::move(symbol);
-        dim.text = t_.textOf(field);
-        return dim;
+    Dimension fieldDimension(Field field, std::string symbol, DimensionShape shape) const {
+        return {field, std::move(symbol), t_.textOf(field), std::move(shape), {}};
     }
 
     // Two thin rays out of the cutting edge and the angle between them, from `first`
     // counter-clockwise to `second`, its number beside the arc or past the rays' ends.
-    void offerAngleAtTheEdge(Dimension angle, double first, double second) {
+    void offerAngleAtTheEdge(Field field, std::string symbol, double first, double second) {
         const Point edge = tooth().edge;
         view_.picture.segments.push_back({edge, plus(edge, polar(reach(), first)), LineType::Thin});
         view_.picture.segments.push_back({edge, plus(edge, polar(reach(), second)), LineType::Thin});
-        angle.centre = edge;
-        angle.startDegrees = first;
-        angle.sweepDegrees = wrapped(second - first);
-        angle.arcRadius = 9 * a_.unit;
-        const double bisector = first + angle.sweepDegrees / 2;
+        AngleDimension arc;
+        arc.vertex = edge;
+        arc.startDegrees = first;
+        arc.sweepDegrees = wrapped(second - first);
+        arc.arcRadius = 9 * a_.unit;
+        const Dimension angle = fieldDimension(field, std::move(symbol), arc);
+        const double bisector = first + arc.sweepDegrees / 2;
         const double width = textWidth(angle.label(), a_.textHeight());
         std::vector<Dimension> places{angle};
         // A label set by its end: past the rays' ends, left or right of the bisector, and
@@ -130,9 +127,9 @@ private:
             if (std::cos(bisector * kDegree) > 0) at.x += width;
             if (std::sin(bisector * kDegree) < 0) at.y -= a_.textHeight();
             places.push_back(angle);
-            places.back().labelAt = at;
+            std::get<AngleDimension>(places.back().shape).labelAt = at;
             places.push_back(angle);
-            places.back().labelAt = Point{at.x, at.y - a_.textHeight() - 2 * a_.gap()};
+            std::get<AngleDimension>(places.back().shape).labelAt = Point{at.x, at.y - a_.textHeight() - 2 * a_.gap()};
         }
         candidates_.push_back(eachAlone(places));
     }
@@ -144,8 +141,8 @@ private:
         const double outward = flute.edgeDegrees;
         const double faceOutward = angleOf(minus(flute.edge, flute.faceEnd));
         const bool faceFirst = wrapped(faceOutward - outward) < 0;
-        offerAngleAtTheEdge(fieldDimension(DimensionKind::Angle, fields::rakeAngle, "gamma"),
-                            faceFirst ? faceOutward : outward, faceFirst ? outward : faceOutward);
+        offerAngleAtTheEdge(fields::rakeAngle, "gamma", faceFirst ? faceOutward : outward,
+                            faceFirst ? outward : faceOutward);
     }
 
     // alfa between the outer circle's tangent and the spiral's at the edge, both running
@@ -154,31 +151,31 @@ private:
     void offerReliefAngle() {
         const double circleTangent = kDimensionedEdge - 90;
         const double alfa = std::atan(relief_.leadDrop / (rho() * pitch() * kDegree)) / kDegree;
-        offerAngleAtTheEdge(fieldDimension(DimensionKind::Angle, fields::clearanceAngle, "alfa"), circleTangent - alfa,
-                            circleTangent);
+        offerAngleAtTheEdge(fields::clearanceAngle, "alfa", circleTangent - alfa, circleTangent);
     }
 
     // Kр along the radius a pitch behind the edge, from the outer circle down to the
     // spiral: on the radius itself, its number on a shelf out past the circle, where it
     // reads best, or else beside the radius; or on a dimension line beside the radius.
     void offerReliefDrop() {
-        Dimension drop = fieldDimension(DimensionKind::Linear, fields::leadRelief, "Kр");
         const double radial = kDimensionedEdge - pitch();
+        LinearDimension drop;
         drop.from = polar(rho(), radial);
         drop.to = view_.model.spiralPoint(0, pitch());
         std::vector<Dimension> places;
-        Dimension shelved = drop;
+        LinearDimension shelved = drop;
         shelved.labelAlong = 0;
         for (double out : {5.0, 9.0, 14.0})
             for (bool toTheLeft : {std::cos(radial * kDegree) < 0, std::cos(radial * kDegree) >= 0}) {
-                places.push_back(shelved);
-                places.back().shelfAt = polar(rho() + out * a_.unit, radial);
-                places.back().shelfToTheLeft = toTheLeft;
+                shelved.shelfAt = polar(rho() + out * a_.unit, radial);
+                shelved.shelfToTheLeft = toTheLeft;
+                places.push_back(fieldDimension(fields::leadRelief, "Kр", shelved));
             }
-        places.push_back(drop);
+        places.push_back(fieldDimension(fields::leadRelief, "Kр", drop));
         for (double offset : {6.0, -6.0}) {
-            places.push_back(drop);
-            places.back().offset = offset * a_.unit;
+            LinearDimension beside = drop;
+            beside.offset = offset * a_.unit;
+            places.push_back(fieldDimension(fields::leadRelief, "Kр", beside));
         }
         candidates_.push_back(eachAlone(places));
     }

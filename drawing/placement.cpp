@@ -142,10 +142,11 @@ std::vector<std::vector<Dimension>> pairings(const std::vector<Dimension>& first
 }
 
 std::vector<Dimension> alongItsLine(const Dimension& dimension, std::initializer_list<double> positions) {
+    if (!straightLineOf(dimension)) return {dimension};
     std::vector<Dimension> out;
     for (double along : positions) {
         out.push_back(dimension);
-        out.back().labelAlong = along;
+        straightLineOf(out.back())->labelAlong = along;
     }
     return out;
 }

@@ -55,7 +55,8 @@ std::vector<std::vector<Dimension>> eachAlone(const std::vector<Dimension>& cand
 // preferred ones first, for placing two dimensions together.
 std::vector<std::vector<Dimension>> pairings(const std::vector<Dimension>& first, const std::vector<Dimension>& second);
 
-// The dimension with its number at each of these fractions of its line.
+// The dimension with its number at each of these fractions of its line; a radius or an
+// angle, which has no such line, as it is.
 std::vector<Dimension> alongItsLine(const Dimension& dimension, std::initializer_list<double> positions);
 
 // Every offer placed in order, then settled: the dimensions a view ends with.

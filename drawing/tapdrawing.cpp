@@ -12,18 +12,6 @@
 namespace veldrin::drawing {
 namespace {
 
-Dimension moved(Dimension d, Point by) {
-    const auto move = [by](Point& p) { p = {p.x + by.x, p.y + by.y}; };
-    move(d.from);
-    move(d.to);
-    move(d.centre);
-    move(d.onArc);
-    if (d.fromFoot) move(*d.fromFoot);
-    if (d.toFoot) move(*d.toFoot);
-    if (d.labelAt) move(*d.labelAt);
-    return d;
-}
-
 Picture withDimensions(Picture picture, const std::vector<Dimension>& dimensions, const Annotation& annotation,
                        const std::vector<Segment>& hatching = {}) {
     for (const Dimension& d : dimensions) picture.add(graphicsOf(d, annotation));
@@ -162,8 +150,7 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
             drawing.title.scale = std::string(scale.text);
             drawing.general = generalView(drawing.sizes, drawing.profile, annotation, designation);
             const bool withReferenceSizes =
-                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
-                            [](const Dimension& d) { return d.reference; });
+                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(), isReference);
             drawing.requirementLines = withReferenceSizes ? withReference : withoutReference;
             // A general view that finds no place on the sheet by itself rules the scale out
             // before any section is built.

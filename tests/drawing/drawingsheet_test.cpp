@@ -277,7 +277,7 @@ TEST_P(EverySheet, EachClosedChainHasOneReferenceSize) {
     int cutting = 0;
     int overall = 0;
     for (const Dimension& d : drawing.general.dimensions) {
-        if (!d.reference) continue;
+        if (!isReference(d)) continue;
         EXPECT_EQ(d.label().back(), '*');
         if (d.field == Field::Edit19) ++cutting;
         else if (d.field == Field::Edit5) ++overall;
