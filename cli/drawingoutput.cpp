@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "cli/offscreengui.h"
-#include "drawing/requirements.h"
+#include "drawing/sheet/requirements.h"
 
 namespace veldrin::cli {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "base/refusal.h"
-#include "drawing/collisions.h"
-#include "drawing/drawingsheet.h"
-#include "drawing/hatching.h"
-#include "drawing/requirements.h"
+#include "drawing/sheet/drawingsheet.h"
+#include "drawing/sheet/requirements.h"
+#include "drawing/views/collisions.h"
+#include "drawing/views/hatching.h"
 
 namespace veldrin::drawing {
 namespace {

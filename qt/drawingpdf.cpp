@@ -8,7 +8,7 @@
 #include <QPdfWriter>
 
 #include "base/refusal.h"
-#include "drawing/drawingsheet.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "qt/drawingpainter.h"
 #include "qt/qtext.h"
 

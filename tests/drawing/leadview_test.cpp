@@ -11,8 +11,8 @@
 #include <variant>
 
 #include "designs.h"
-#include "drawing/drawingsheet.h"
 #include "drawing/drawnnumber.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "drawing/tapdrawing.h"
 
 namespace veldrin::drawing {

@@ -15,7 +15,7 @@
 #include "calc/errors.h"
 #include "designs.h"
 #include "drawing/drawnnumber.h"
-#include "drawing/requirements.h"
+#include "drawing/sheet/requirements.h"
 #include "geometry/standardbody.h"
 
 namespace veldrin::drawing {
