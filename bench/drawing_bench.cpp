@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "calc/calculation.h"
-#include "drawing/cadsheet.h"
-#include "drawing/drawingsheet.h"
-#include "drawing/dxfwriter.h"
-#include "drawing/svgwriter.h"
+#include "drawing/export/dxfwriter.h"
+#include "drawing/export/svgwriter.h"
+#include "drawing/sheet/cadsheet.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "drawing/tapdrawing.h"
 
 namespace {

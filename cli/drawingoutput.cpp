@@ -6,7 +6,7 @@
 
 #include "cli/offscreengui.h"
 #include "drawing/nodrawing.h"
-#include "drawing/requirements.h"
+#include "drawing/sheet/requirements.h"
 
 namespace veldrin::cli {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "drawing/textmeasure.h"
+#include "drawing/export/textmeasure.h"
 #include "geometry/planevectors.h"
 
 namespace veldrin::drawing {

@@ -70,7 +70,7 @@ struct Picture {
 };
 
 // Where a text's box starts and ends along its baseline, measured from its anchor point
-// in the drawing's font (drawing/textmeasure.h): its advance placed as the anchor says,
+// in the drawing's font (drawing/export/textmeasure.h): its advance placed as the anchor says,
 // widened to any ink that leans past it, narrowed by the width factor.
 struct BaselineSpan {
     double start = 0;

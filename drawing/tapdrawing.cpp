@@ -7,25 +7,13 @@
 #include <utility>
 
 #include "base/refusal.h"
-#include "drawing/collisions.h"
-#include "drawing/drawingsheet.h"
-#include "drawing/hatching.h"
-#include "drawing/requirements.h"
+#include "drawing/sheet/drawingsheet.h"
+#include "drawing/sheet/requirements.h"
+#include "drawing/views/collisions.h"
+#include "drawing/views/hatching.h"
 
 namespace veldrin::drawing {
 namespace {
-
-Dimension moved(Dimension d, Point by) {
-    const auto move = [by](Point& p) { p = {p.x + by.x, p.y + by.y}; };
-    move(d.from);
-    move(d.to);
-    move(d.centre);
-    move(d.onArc);
-    if (d.fromFoot) move(*d.fromFoot);
-    if (d.toFoot) move(*d.toFoot);
-    if (d.labelAt) move(*d.labelAt);
-    return d;
-}
 
 Picture withDimensions(Picture picture, const std::vector<Dimension>& dimensions, const Annotation& annotation,
                        const std::vector<Segment>& hatching = {}) {
@@ -278,8 +266,7 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutCho
             drawing.title.scale = std::string(scale.text);
             drawing.general = generalView(drawing.sizes, drawing.profile, annotation, in.designation);
             const bool withReferenceSizes =
-                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(),
-                            [](const Dimension& d) { return d.reference; });
+                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(), isReference);
             drawing.requirementLines = withReferenceSizes ? in.withReference : in.withoutReference;
             const Picture generalShown = drawing.generalOnSheet();
             const Box general = extentOf(generalShown);

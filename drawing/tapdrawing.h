@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "calc/calculationstate.h"
-#include "drawing/crosssection.h"
-#include "drawing/drawingscale.h"
-#include "drawing/generalview.h"
-#include "drawing/leadview.h"
-#include "drawing/sheetformat.h"
-#include "drawing/threadtable.h"
-#include "drawing/titleblock.h"
+#include "drawing/sheet/sheetformat.h"
+#include "drawing/sheet/threadtable.h"
+#include "drawing/sheet/titleblock.h"
+#include "drawing/views/crosssection.h"
+#include "drawing/views/drawingscale.h"
+#include "drawing/views/generalview.h"
+#include "drawing/views/leadview.h"
 #include "geometry/tapsizes.h"
 #include "sheet/designsheet.h"
 

@@ -2,10 +2,10 @@
 #include "qt/drawingfile.h"
 
 #include "designfile/safesave.h"
-#include "drawing/cadsheet.h"
-#include "drawing/drawingsheet.h"
-#include "drawing/dxfwriter.h"
-#include "drawing/svgwriter.h"
+#include "drawing/export/dxfwriter.h"
+#include "drawing/export/svgwriter.h"
+#include "drawing/sheet/cadsheet.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "qt/drawingpdf.h"
 
 namespace veldrin::qt {

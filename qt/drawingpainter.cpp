@@ -8,8 +8,8 @@
 #include <QPolygonF>
 #include <QVector>
 
-#include "drawing/linestyle.h"
-#include "drawing/textmeasure.h"
+#include "drawing/export/linestyle.h"
+#include "drawing/export/textmeasure.h"
 #include "qt/qtext.h"
 
 namespace veldrin::qt {

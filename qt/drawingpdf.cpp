@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "base/refusal.h"
-#include "drawing/drawingsheet.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "qt/drawingpainter.h"
 #include "qt/qtext.h"
 

@@ -23,7 +23,7 @@ EVERY_LAYER = LAYERS_BELOW_QT + ["modelhelper", "qt", "ui", "cli", QT]
 
 # The one table: what each folder may include besides itself. Folders are matched by the
 # longest prefix of a file's path, so ui/print, ui/model, ui/drawing and ui/standards are
-# part of ui and tests/support has its own row.
+# part of ui, drawing/views part of drawing, and tests/support has its own row.
 ALLOWED = {
     # The base is below every layer: what all of them share (the refusal) and nothing of
     # the program's own, so it includes no other folder and every folder may include it.

@@ -9,10 +9,10 @@
 #include <utility>
 
 #include "base/refusal.h"
-#include "drawing/collisions.h"
-#include "drawing/drawingsheet.h"
+#include "drawing/export/textmeasure.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "drawing/tapdrawing.h"
-#include "drawing/textmeasure.h"
+#include "drawing/views/collisions.h"
 #include "standards/designstandards.h"
 #include "tests/geometry/seriesdesigns.h"
 

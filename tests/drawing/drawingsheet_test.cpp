@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/drawingsheet.h"
+#include "drawing/sheet/drawingsheet.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,12 @@
 #include "calc/numbertext.h"
 #include "designs.h"
 #include "drawing/drawnnumber.h"
-#include "drawing/manufacturing.h"
-#include "drawing/requirements.h"
+#include "drawing/export/textmeasure.h"
+#include "drawing/sheet/manufacturing.h"
+#include "drawing/sheet/requirements.h"
+#include "drawing/sheet/threadtable.h"
+#include "drawing/sheet/titleblock.h"
 #include "drawing/tapdrawing.h"
-#include "drawing/textmeasure.h"
-#include "drawing/threadtable.h"
-#include "drawing/titleblock.h"
 #include "geometry/tapsizes.h"
 #include "sheet/choices.h"
 #include "standards/metricseries.h"
@@ -307,7 +307,7 @@ TEST_P(EverySheet, EachClosedChainHasOneReferenceSize) {
     int cutting = 0;
     int overall = 0;
     for (const Dimension& d : drawing.general.dimensions) {
-        if (!d.reference) continue;
+        if (!isReference(d)) continue;
         EXPECT_EQ(d.label().back(), '*');
         if (d.field == Field::Edit19) ++cutting;
         else if (d.field == Field::Edit5) ++overall;

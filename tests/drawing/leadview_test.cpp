@@ -8,10 +8,11 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "designs.h"
-#include "drawing/drawingsheet.h"
 #include "drawing/drawnnumber.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "drawing/tapdrawing.h"
 
 namespace veldrin::drawing {
@@ -60,12 +61,13 @@ TEST(LeadView, ShowsTheSheetsKpOverAPitchAndTheSheetsAlfaAtTheEdge) {
         const geometry::RelievedTooth& tooth = view.model.teeth.front();
 
         // Kр: from the outer circle a pitch behind the edge straight down to the spiral.
-        const Dimension& drop = dimensionFor(view, Field::Edit24);
+        const Dimension& dropDimension = dimensionFor(view, Field::Edit24);
+        const LinearDimension& drop = std::get<LinearDimension>(dropDimension.shape);
         EXPECT_NEAR(distance(drop.from, drop.to), design.state.relief, 1e-9);
         EXPECT_NEAR(std::hypot(drop.from.x, drop.from.y), rho, 1e-9);
         EXPECT_NEAR(std::remainder(std::atan2(drop.to.y, drop.to.x) / kDegree - (tooth.edgeDegrees - pitch), 360.0), 0,
                     1e-9);
-        EXPECT_EQ(drop.label(), drawnSizeText(design.sheet.text(Field::Edit24)));
+        EXPECT_EQ(dropDimension.label(), drawnSizeText(design.sheet.text(Field::Edit24)));
         // The thin spiral drawn on past the heel ends at the dimension's foot.
         const auto ending = std::find_if(view.picture.segments.begin(), view.picture.segments.end(),
                                          [&](const Segment& s) { return distance(s.to, drop.to) < 1e-9; });
@@ -73,12 +75,13 @@ TEST(LeadView, ShowsTheSheetsKpOverAPitchAndTheSheetsAlfaAtTheEdge) {
         EXPECT_EQ(ending->type, LineType::Thin);
 
         // alfa: the angle drawn at the edge is the sheet's, as its label says.
-        const Dimension& alfa = dimensionFor(view, Field::Edit28);
+        const Dimension& alfaDimension = dimensionFor(view, Field::Edit28);
+        const AngleDimension& alfa = std::get<AngleDimension>(alfaDimension.shape);
         const std::optional<double> sheetAlfa = numberIn(design.sheet.text(Field::Edit28));
         ASSERT_TRUE(sheetAlfa);
         EXPECT_NEAR(alfa.sweepDegrees, *sheetAlfa, 0.005 + 1e-9);
-        EXPECT_EQ(alfa.label(), degreesAndMinutes(*sheetAlfa));
-        EXPECT_LT(distance(alfa.centre, tooth.edge), 1e-12);
+        EXPECT_EQ(alfaDimension.label(), degreesAndMinutes(*sheetAlfa));
+        EXPECT_LT(distance(alfa.vertex, tooth.edge), 1e-12);
         // Its first ray follows the crest out of the edge: the last chord before the edge.
         const auto intoEdge = std::find_if(view.model.outline.begin(), view.model.outline.end(), [&](const auto& c) {
             const geometry::Line* line = std::get_if<geometry::Line>(&c);

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "drawing/drawingsheet.h"
-#include "drawing/svgwriter.h"
+#include "drawing/export/svgwriter.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "drawing/tapdrawing.h"
 #include "tests/drawing/designs.h"
 

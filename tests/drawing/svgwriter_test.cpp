@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/svgwriter.h"
+#include "drawing/export/svgwriter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "designs.h"
-#include "drawing/drawingsheet.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "drawing/tapdrawing.h"
 
 namespace veldrin::drawing {

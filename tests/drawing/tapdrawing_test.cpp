@@ -9,12 +9,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "base/refusal.h"
 #include "calc/errors.h"
 #include "designs.h"
 #include "drawing/drawnnumber.h"
-#include "drawing/requirements.h"
+#include "drawing/sheet/requirements.h"
 #include "geometry/standardbody.h"
 
 namespace veldrin::drawing {
@@ -51,6 +52,10 @@ protected:
             if (d.field == field) return &d;
         return nullptr;
     }
+    const DimensionLine* lineOf(Field field) const {
+        const Dimension* d = find(field);
+        return d ? straightLineOf(*d) : nullptr;
+    }
 
     Design design_;
     TapDrawing drawing_;
@@ -71,9 +76,9 @@ TEST_P(EveryDesign, LeadConeEdgeMakesTheAngleFiWithTheAxisAndIsDrawn) {
 }
 
 TEST_P(EveryDesign, LeadConeAndCalibratingPartAddUpToTheCuttingPartAlongTheAxis) {
-    const Dimension* lead = find(Field::Edit17);
-    const Dimension* calibrating = find(Field::Edit19);
-    const Dimension* cutting = find(Field::Edit15);
+    const DimensionLine* lead = lineOf(Field::Edit17);
+    const DimensionLine* calibrating = lineOf(Field::Edit19);
+    const DimensionLine* cutting = lineOf(Field::Edit15);
     ASSERT_TRUE(lead && calibrating && cutting);
     EXPECT_DOUBLE_EQ(lead->from.x, 0);
     EXPECT_DOUBLE_EQ(cutting->from.x, 0);
@@ -135,7 +140,8 @@ TEST_P(EveryDesign, NoLetterWhereASizeBelongsButTheMissingOnesListed) {
     const std::vector<Field> missing = drawing_.sizes.missing();
     const std::string note = missingSizesNote(drawing_.sizes);
     for (const Dimension& d : dimensions_) {
-        if (!d.designation.empty() || d.kind == DimensionKind::Angle) continue;
+        const auto* diameter = std::get_if<DiameterDimension>(&d.shape);
+        if ((diameter && !diameter->designation.empty()) || std::holds_alternative<AngleDimension>(d.shape)) continue;
         if (std::find(missing.begin(), missing.end(), d.field) != missing.end()) {
             EXPECT_NE(note.find(geometry::labelOf(d.field)), std::string::npos) << d.label();
             continue;
@@ -266,7 +272,10 @@ Dimension dimensionOf(const TapDrawing& drawing, Field field) {
     throw std::logic_error("no dimension for the field");
 }
 
-double spanOf(const Dimension& d) { return std::hypot(d.to.x - d.from.x, d.to.y - d.from.y); }
+double spanOf(const Dimension& d) {
+    const DimensionLine& line = *straightLineOf(d);
+    return std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+}
 
 // The geometry and the label read a typed size by one rule: "12.5" and "12,5" under either
 // locale's separator are both drawn 12,5 mm wide and labelled so; a text that mixes the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "drawing/viewlayout.h"
+#include "drawing/views/viewlayout.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // Qt paints them with the font itself. The two must agree on the texts the drawing writes,
 // or a box the collision check passes is not the box the PDF fills.
 
-#include "drawing/textmeasure.h"
+#include "drawing/export/textmeasure.h"
 
 #include <gtest/gtest.h>
 

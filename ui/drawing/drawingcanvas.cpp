@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/drawingsheet.h"
+#include "drawing/sheet/drawingsheet.h"
 #include "qt/drawingpainter.h"
 
 namespace veldrin::ui {

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "drawing/picture.h"
-#include "drawing/sheetformat.h"
+#include "drawing/sheet/sheetformat.h"
 
 namespace veldrin::ui {
 

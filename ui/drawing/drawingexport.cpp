@@ -11,9 +11,9 @@
 #include <algorithm>
 
 #include "base/refusal.h"
-#include "drawing/drawingsheet.h"
-#include "drawing/requirements.h"
-#include "drawing/svgwriter.h"
+#include "drawing/export/svgwriter.h"
+#include "drawing/sheet/drawingsheet.h"
+#include "drawing/sheet/requirements.h"
 #include "qt/drawingfile.h"
 #include "qt/drawingpainter.h"
 #include "qt/drawingpdf.h"

@@ -17,9 +17,9 @@
 #include <utility>
 
 #include "base/refusal.h"
-#include "drawing/drawingsheet.h"
-#include "drawing/manufacturing.h"
 #include "drawing/nodrawing.h"
+#include "drawing/sheet/drawingsheet.h"
+#include "drawing/sheet/manufacturing.h"
 #include "qt/qtext.h"
 #include "ui/documentfollower.h"
 #include "ui/drawing/drawingcanvas.h"
