@@ -30,6 +30,7 @@
 #include <GProp_GProps.hxx>
 #include <Geom2d_Line.hxx>
 #include <GeomAPI_Interpolate.hxx>
+#include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
 #include <Message_ProgressIndicator.hxx>
 #include <Message_ProgressScope.hxx>
@@ -114,25 +115,53 @@ int solidsIn(const TopoDS_Shape& shape) {
     return count;
 }
 
-// A right-hand helix on the cylinder of `radius` about z, rising `lead` a turn, from z0 to
-// z1, starting at `startDegrees` round the axis: one edge a turn, as a single edge of
-// many turns makes both the STEP file and the booleans heavier.
-TopoDS_Wire helix(double radius, double lead, double z0, double z1, double startDegrees) {
-    const Handle(Geom_CylindricalSurface) cylinder = new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), radius);
-    const gp_Dir2d direction(2 * kPi, lead);
-    const double perTurn = std::hypot(2 * kPi, lead);
-    const Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(startDegrees * kPi / 180, z0), direction);
-    const double total = (z1 - z0) / lead * perTurn;
-    BRepBuilderAPI_MakeWire wire;
+// A right-hand helix as a straight line on the parameters of `surface` (a cylinder or a
+// cone about z, u the angle round the axis): from (u0, v0), each turn rising dvPerTurn in
+// v, for `turns` turns, one edge a turn, as a single edge of many turns makes both the
+// STEP file and the booleans heavier.
+void addHelix(BRepBuilderAPI_MakeWire& wire, const Handle(Geom_Surface) & surface, double u0, double v0,
+              double dvPerTurn, double turns) {
+    const Handle(Geom2d_Line) line = new Geom2d_Line(gp_Pnt2d(u0, v0), gp_Dir2d(2 * kPi, dvPerTurn));
+    const double perTurn = std::hypot(2 * kPi, dvPerTurn);
+    const double total = turns * perTurn;
     for (double s = 0; s < total - 1e-9 * perTurn; s += perTurn) {
-        TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(line, cylinder, s, std::min(s + perTurn, total));
+        TopoDS_Edge edge = BRepBuilderAPI_MakeEdge(line, surface, s, std::min(s + perTurn, total));
         BRepLib::BuildCurves3d(edge);
         wire.Add(edge);
     }
+}
+
+// A right-hand helix on the cylinder of `radius` about z, rising `lead` a turn, from z0 to
+// z1, starting at `startDegrees` round the axis.
+TopoDS_Wire helix(double radius, double lead, double z0, double z1, double startDegrees) {
+    BRepBuilderAPI_MakeWire wire;
+    addHelix(wire, new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), radius), startDegrees * kPi / 180, z0, lead,
+             (z1 - z0) / lead);
     return wire.Wire();
 }
 
-// The thread's groove: its profile in the plane y = 0 swept along the helix with the
+// The groove's path: the helix on d1 over the lead, and on past L1 on the slender cone of
+// the back taper, on which a line of the parameters is a helix of the same pitch whose
+// radius falls with d2.
+TopoDS_Wire threadPath(const ThreadGroove& g) {
+    const double taperFrom = std::max(g.taper.start, g.helixStart);
+    const double sinking = g.sunk(g.helixEnd) - g.sunk(taperFrom);
+    if (sinking <= Precision::Confusion() || taperFrom >= g.helixEnd)
+        return helix(g.rootRadius, g.pitch, g.helixStart, g.helixEnd, 0);
+    BRepBuilderAPI_MakeWire wire;
+    const double turnsBefore = (taperFrom - g.helixStart) / g.pitch;
+    if (turnsBefore > 0)
+        addHelix(wire, new Geom_CylindricalSurface(gp_Ax3(gp::XOY()), g.rootRadius), 0, g.helixStart, g.pitch,
+                 turnsBefore);
+    // The cone's v runs along its generatrix, which leans inward by the semi-angle.
+    const double semiAngle = std::atan2(-sinking, g.helixEnd - taperFrom);
+    const Handle(Geom_ConicalSurface) cone = new Geom_ConicalSurface(
+        gp_Ax3(gp_Pnt(0, 0, taperFrom), gp::DZ(), gp::DX()), semiAngle, g.rootRadius - g.sunk(taperFrom));
+    addHelix(wire, cone, 2 * kPi * turnsBefore, 0, g.pitch / std::cos(semiAngle), (g.helixEnd - taperFrom) / g.pitch);
+    return wire.Wire();
+}
+
+// The thread's groove: its profile in the plane y = 0 swept along its path with the
 // binormal held on the axis, so that the profile stays in a plane through the axis.
 TopoDS_Shape threadGroove(const ThreadGroove& g) {
     const auto at = [&](double radius, double offset) { return gp_Pnt(radius, 0, g.helixStart + offset); };
@@ -148,7 +177,7 @@ TopoDS_Shape threadGroove(const ThreadGroove& g) {
     profile.Add(at(shoulder, widest));
     profile.Add(at(g.rootRadius, bottom));
     profile.Close();
-    BRepOffsetAPI_MakePipeShell pipe(helix(g.rootRadius, g.pitch, g.helixStart, g.helixEnd, 0));
+    BRepOffsetAPI_MakePipeShell pipe(threadPath(g));
     pipe.SetMode(gp::DZ());
     pipe.Add(profile.Wire(), false, false);
     pipe.Build();
