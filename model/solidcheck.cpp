@@ -13,6 +13,7 @@
 #include <Geom2d_Curve.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <OSD_Parallel.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <ShapeFix_Shape.hxx>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -107,6 +109,18 @@ std::vector<double> spanEnds(const Handle(Geom_Curve) & curve, double first, dou
     return ends;
 }
 
+// The parameters of a point of a periodic surface (a torus, a cylinder) moved by whole
+// periods next to `near`: the projection may answer a period away (u = 0 for the
+// curve's u = 2π), and a curve fitted through that would cross the whole surface.
+gp_Pnt2d onTheSamePeriod(gp_Pnt2d uv, gp_Pnt2d near, const Geom_Surface& surface) {
+    const auto shifted = [](double value, double towards, double period) {
+        return value + std::round((towards - value) / period) * period;
+    };
+    if (surface.IsUPeriodic()) uv.SetX(shifted(uv.X(), near.X(), surface.UPeriod()));
+    if (surface.IsVPeriodic()) uv.SetY(shifted(uv.Y(), near.Y(), surface.VPeriod()));
+    return uv;
+}
+
 // A cubic curve on the surface through the points of the surface nearest to the curve in
 // space at `perSpan` evenly spaced parameters of each span, at those same parameters, so
 // that it keeps the edge's parametrisation; the spans join with no more than a common
@@ -123,7 +137,9 @@ Handle(Geom2d_Curve) fittedOnSurface(const Handle(Geom_Curve) & curve, const std
         const Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, perSpan + 1);
         for (int k = 0; k <= perSpan; ++k) {
             const double t = k == perSpan ? ends[span + 1] : ends[span] + (ends[span + 1] - ends[span]) * k / perSpan;
-            if (k > 0 || span == 0) previous = surface.NextValueOfUV(previous, curve->Value(t), 1e-10);
+            if (k > 0 || span == 0)
+                previous = onTheSamePeriod(surface.NextValueOfUV(previous, curve->Value(t), 1e-10), previous,
+                                           *surface.Surface());
             points->SetValue(k + 1, previous);
             parameters->SetValue(k + 1, t);
         }
