@@ -4,7 +4,7 @@
 // The blank is the axial profile turned about the axis. Everything else is cut from it in
 // two booleans, whose tools overlap the blank rather than touch it: first the z flutes
 // swept along the axis (or along their helix), the lead's relief and four blocks that
-// leave the square, in one boolean with many tools; then the thread's groove swept along
+// leave the square, in one boolean with many tools; then the thread's groove ruled along
 // the helix, alone, since cut together with the flutes it left most of them uncut without
 // any error. One boolean with many tools is faster than a chain of them, and each boolean
 // is a chance for OpenCASCADE to go silently wrong, so each result is checked for a single
@@ -189,8 +189,9 @@ TopoDS_Shape threadGroove(const ThreadGroove& g) {
     std::vector<std::pair<double, double>> corners{{g.rootRadius, -bottom}, {shoulder, -widest}};
     if (shoulder < g.topRadius) corners.insert(corners.end(), {{g.topRadius, -widest}, {g.topRadius, widest}});
     corners.insert(corners.end(), {{shoulder, widest}, {g.rootRadius, bottom}});
-    std::vector<std::vector<TopoDS_Edge>> helices;
-    for (const auto& [radius, along] : corners) helices.push_back(cornerHelix(g, radius - g.rootRadius, along));
+    std::vector<std::vector<TopoDS_Edge>> helices(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        helices[i] = cornerHelix(g, corners[i].first - g.rootRadius, corners[i].second);
     BRepBuilderAPI_Sewing sewing(1e-6);
     BRepBuilderAPI_MakePolygon start, end;
     for (std::size_t i = 0; i < helices.size(); ++i) {

@@ -392,6 +392,9 @@ TEST(TapSolidStep, ReadsBackAsOneNamedValidSolidOfTheSameVolume) {
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     EXPECT_NE(text.find("'\\X2\\041C0435044204470438043A\\X0\\ M16\\X2\\00D7\\X0\\2,5'"), std::string::npos);
     EXPECT_NEAR(stepSolidVolume(path), solid.volume(), 1e-6 * solid.volume());
+    // Where the groove meets the lead's relief, the booleans' curve in space once strayed
+    // from the groove's face between the points a STEP reader measures.
+    EXPECT_EQ(stepArgumentFaults(path), "");
     const StepProduct product = stepProduct(path);
     EXPECT_EQ(product.products, 1);
     EXPECT_EQ(product.name, "Метчик M16\u00D72,5");
@@ -422,7 +425,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, TapSolidStepCheck,
     testing::Values(DesignRow{"M2x0_4", {{Field::Edit2, "2"}, {Field::ComboBox3, "0,4"}}},
                     DesignRow{"M16x2_roughing_of_two",
-                              {{Field::Edit2, "16"}, {Field::ComboBox3, "2"}, {Field::ComboBox8, "2х шт/черновой"}}}),
+                              {{Field::Edit2, "16"}, {Field::ComboBox3, "2"}, {Field::ComboBox8, "2х шт/черновой"}}},
+                    // Its groove's faces, each once fitted to a sweep on its own, met 7e-5 mm apart.
+                    DesignRow{"M52x5", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}}),
     [](const testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
 
 TEST(TapSolidRefusals, NoSolidWithoutACompleteCalculation) {
