@@ -44,6 +44,7 @@ public:
         const double taper = t_.backTaper ? t_.backTaper->middle() * t_.calibratingLength / 100 : 0;
         p_.leadConeEnd = L1;
         p_.threadEnd = Lr;
+        p_.backTaper = {L1, Lr, taper};
         p_.diameterAtThreadEnd = t_.d - taper;
         lineTo({0, 0}, {0, t_.endDiameter / 2});
         lineTo({L1, t_.d / 2});

@@ -20,12 +20,28 @@ namespace veldrin::geometry {
 // the lead cone, the calibrating part with its back taper, the neck or the undercut and
 // the shank to the axis at the end (L, 0); with the axis it closes the body of revolution
 // before the flutes and the square are cut. The thread itself is shown by its diameters.
+// The back taper of the calibrating part: its whole thread profile, d, d2 and d1 alike,
+// sinks towards the shank, so that only the teeth next to the lead cut and the rest
+// guide without rubbing. It starts at the lead cone's end (L1), where the thread is
+// d, d2 and d1, and falls evenly by `drop` in diameter to the calibrating part's end (Lр).
+struct BackTaper {
+    double start = 0;  // x of L1
+    double end = 0;    // x of Lр
+    double drop = 0;   // mm of diameter over the calibrating part: the sheet's rate × Lk / 100
+    // How much the diameters have fallen at x: nothing over the lead, `drop` from Lр on.
+    double dropAt(double x) const {
+        if (x <= start || end <= start) return 0;
+        return x >= end ? drop : drop * (x - start) / (end - start);
+    }
+};
+
 struct AxialProfile {
     Path outline;
     double leadConeEnd = 0;          // x of the lead cone's end: L1
     double threadEnd = 0;            // x of the calibrating part's end: L1 + Lk = Lр
     double diameterAtThreadEnd = 0;  // d less the back taper over Lk
     double shankStart = 0;           // x where the shank's cylinder of dx begins
+    BackTaper backTaper;             // of d on the outline, and of d2 and d1 on the thread
 };
 
 // One flute of the section, from the cutting edge on d to the heel of the next land.

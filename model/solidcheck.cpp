@@ -11,15 +11,19 @@
 #include <Geom2dAPI_Interpolate.hxx>
 #include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Curve.hxx>
+#include <GeomAPI_Interpolate.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
 #include <OSD_Parallel.hxx>
 #include <ShapeAnalysis_Surface.hxx>
 #include <ShapeFix_Shape.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TColStd_HArray1OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <TColgp_HArray1OfPnt2d.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
@@ -28,8 +32,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace veldrin::model {
@@ -107,30 +114,62 @@ std::vector<double> spanEnds(const Handle(Geom_Curve) & curve, double first, dou
     return ends;
 }
 
-// A cubic curve on the surface through the points of the surface nearest to the curve in
-// space at `perSpan` evenly spaced parameters of each span, at those same parameters, so
-// that it keeps the edge's parametrisation; the spans join with no more than a common
-// point, as the curve in space may there.
-Handle(Geom2d_Curve) fittedOnSurface(const Handle(Geom_Curve) & curve, const std::vector<double>& ends,
-                                     ShapeAnalysis_Surface& surface, gp_Pnt2d start, int perSpan) {
+// The parameters of a point of a periodic surface (a torus, a cylinder) moved by whole
+// periods next to `near`: the projection may answer a period away (u = 0 for the
+// curve's u = 2π), and a curve fitted through that would cross the whole surface.
+gp_Pnt2d onTheSamePeriod(gp_Pnt2d uv, gp_Pnt2d near, const Geom_Surface& surface) {
+    const auto shifted = [](double value, double towards, double period) {
+        return value + std::round((towards - value) / period) * period;
+    };
+    if (surface.IsUPeriodic()) uv.SetX(shifted(uv.X(), near.X(), surface.UPeriod()));
+    if (surface.IsVPeriodic()) uv.SetY(shifted(uv.Y(), near.Y(), surface.VPeriod()));
+    return uv;
+}
+
+// The interpolation and spline types of curves on a surface and in space.
+struct OnSurface {
+    using Point = gp_Pnt2d;
+    using Points = TColgp_Array1OfPnt2d;
+    using HPoints = TColgp_HArray1OfPnt2d;
+    using Interpolate = Geom2dAPI_Interpolate;
+    using Spline = Geom2d_BSplineCurve;
+};
+struct InSpace {
+    using Point = gp_Pnt;
+    using Points = TColgp_Array1OfPnt;
+    using HPoints = TColgp_HArray1OfPnt;
+    using Interpolate = GeomAPI_Interpolate;
+    using Spline = Geom_BSplineCurve;
+};
+
+// A cubic spline through `pointAt` at `perSpan` evenly spaced parameters of each span
+// between `ends`, at those same parameters, so that it keeps the edge's parametrisation;
+// the spans join with no more than a common point, as the edge's curve in space may
+// there. Null where a point or a span's interpolation fails.
+template <class Kind, class PointAt>
+Handle(typename Kind::Spline) splineThroughSpans(const std::vector<double>& ends, int perSpan, PointAt pointAt) {
     constexpr int kDegree = 3;
-    std::vector<gp_Pnt2d> poles;
+    std::vector<typename Kind::Point> poles;
     std::vector<double> knots;
     std::vector<int> multiplicities;
-    gp_Pnt2d previous = start;
+    typename Kind::Point previous;
     for (std::size_t span = 0; span + 1 < ends.size(); ++span) {
-        const Handle(TColgp_HArray1OfPnt2d) points = new TColgp_HArray1OfPnt2d(1, perSpan + 1);
+        const Handle(typename Kind::HPoints) points = new typename Kind::HPoints(1, perSpan + 1);
         const Handle(TColStd_HArray1OfReal) parameters = new TColStd_HArray1OfReal(1, perSpan + 1);
         for (int k = 0; k <= perSpan; ++k) {
             const double t = k == perSpan ? ends[span + 1] : ends[span] + (ends[span + 1] - ends[span]) * k / perSpan;
-            if (k > 0 || span == 0) previous = surface.NextValueOfUV(previous, curve->Value(t), 1e-10);
+            if (k > 0 || span == 0) {
+                const std::optional<typename Kind::Point> point = pointAt(t);
+                if (!point) return {};
+                previous = *point;
+            }
             points->SetValue(k + 1, previous);
             parameters->SetValue(k + 1, t);
         }
-        Geom2dAPI_Interpolate interpolation(points, parameters, false, 1e-12);
+        typename Kind::Interpolate interpolation(points, parameters, false, 1e-12);
         interpolation.Perform();
         if (!interpolation.IsDone()) return {};
-        const Handle(Geom2d_BSplineCurve) piece = interpolation.Curve();
+        const Handle(typename Kind::Spline) piece = interpolation.Curve();
         if (piece->Degree() != kDegree) return {};
         for (int i = span == 0 ? 1 : 2; i <= piece->NbPoles(); ++i) poles.push_back(piece->Pole(i));
         for (int i = 1; i <= piece->NbKnots(); ++i) {
@@ -142,7 +181,7 @@ Handle(Geom2d_Curve) fittedOnSurface(const Handle(Geom_Curve) & curve, const std
             multiplicities.push_back(piece->Multiplicity(i));
         }
     }
-    TColgp_Array1OfPnt2d allPoles(1, static_cast<int>(poles.size()));
+    typename Kind::Points allPoles(1, static_cast<int>(poles.size()));
     for (std::size_t i = 0; i < poles.size(); ++i) allPoles.SetValue(static_cast<int>(i + 1), poles[i]);
     TColStd_Array1OfReal allKnots(1, static_cast<int>(knots.size()));
     TColStd_Array1OfInteger allMultiplicities(1, static_cast<int>(knots.size()));
@@ -150,7 +189,18 @@ Handle(Geom2d_Curve) fittedOnSurface(const Handle(Geom_Curve) & curve, const std
         allKnots.SetValue(static_cast<int>(i + 1), knots[i]);
         allMultiplicities.SetValue(static_cast<int>(i + 1), multiplicities[i]);
     }
-    return new Geom2d_BSplineCurve(allPoles, allKnots, allMultiplicities, kDegree);
+    return new typename Kind::Spline(allPoles, allKnots, allMultiplicities, kDegree);
+}
+
+// A curve on the surface through the points of the surface nearest to the curve in space.
+Handle(Geom2d_Curve) fittedOnSurface(const Handle(Geom_Curve) & curve, const std::vector<double>& ends,
+                                     ShapeAnalysis_Surface& surface, gp_Pnt2d start, int perSpan) {
+    gp_Pnt2d previous = start;
+    return splineThroughSpans<OnSurface>(ends, perSpan, [&](double t) {
+        previous =
+            onTheSamePeriod(surface.NextValueOfUV(previous, curve->Value(t), 1e-10), previous, *surface.Surface());
+        return std::optional(previous);
+    });
 }
 
 void fitAgainWhereOff(EdgeOnFace& pair) {
@@ -196,6 +246,93 @@ void fitEdgesAgainWhereOff(std::vector<EdgeOnFace>& pairs) {
     });
 }
 
+// The point nearest p where two surfaces meet: steps onto the line where their tangent
+// planes at their points nearest p meet. None where the surfaces meet at a grazing angle,
+// where that line is ill-defined.
+std::optional<gp_Pnt> whereTheyMeet(gp_Pnt p, ShapeAnalysis_Surface& a, gp_Pnt2d& onA, ShapeAnalysis_Surface& b,
+                                    gp_Pnt2d& onB) {
+    const auto nearest = [&p](ShapeAnalysis_Surface& surface, gp_Pnt2d& uv, gp_Pnt& point, gp_Vec& normal) {
+        uv = onTheSamePeriod(surface.NextValueOfUV(uv, p, 1e-12), uv, *surface.Surface());
+        gp_Vec du, dv;
+        surface.Surface()->D1(uv.X(), uv.Y(), point, du, dv);
+        normal = du.Crossed(dv);
+        if (normal.Magnitude() < 1e-12) return false;
+        normal.Normalize();
+        return true;
+    };
+    for (int step = 0; step < 12; ++step) {
+        gp_Pnt pointA, pointB;
+        gp_Vec normalA, normalB;
+        if (!nearest(a, onA, pointA, normalA) || !nearest(b, onB, pointB, normalB)) return {};
+        const double cosine = normalA.Dot(normalB);
+        const double determinant = 1 - cosine * cosine;
+        if (determinant < 1e-4) return {};
+        const double offA = normalA.Dot(gp_Vec(p, pointA));
+        const double offB = normalB.Dot(gp_Vec(p, pointB));
+        const gp_Vec move =
+            normalA * ((offA - cosine * offB) / determinant) + normalB * ((offB - cosine * offA) / determinant);
+        p.Translate(move);
+        if (move.Magnitude() < 1e-12) break;
+    }
+    return p;
+}
+
+// An edge the booleans left with its curve in space off one of its two faces, which no
+// fit of its curve on that face can mend (on M16 the curve where the thread's groove
+// meets the lead's relief strayed 1,5e-7 mm from the groove's face): its curve in space is
+// fitted again through the points where the two faces' surfaces meet, at the same
+// parameters, and its curves on the faces after it, and all kept if they lie closer.
+void fitInSpaceWhereOff(std::vector<EdgeOnFace>& pairs, std::size_t index) {
+    const TopoDS_Edge edge = pairs[index].edge;
+    std::vector<EdgeOnFace*> onFaces;
+    for (EdgeOnFace& pair : pairs)
+        if (pair.edge.IsSame(edge)) onFaces.push_back(&pair);
+    if (onFaces.size() != 2 || onFaces[0]->face.IsSame(onFaces[1]->face)) return;
+    EdgeOnFace& first = *onFaces[0];
+    EdgeOnFace& second = *onFaces[1];
+    if (BRep_Tool::IsClosed(edge, first.face) || BRep_Tool::IsClosed(edge, second.face)) return;
+    double from = 0, to = 0, unused0 = 0, unused1 = 0;
+    Handle(Geom_Curve) bestCurve = BRep_Tool::Curve(edge, from, to);
+    Handle(Geom2d_Curve) bestOnFirst = BRep_Tool::CurveOnSurface(edge, first.face, unused0, unused1);
+    Handle(Geom2d_Curve) bestOnSecond = BRep_Tool::CurveOnSurface(edge, second.face, unused0, unused1);
+    if (bestCurve.IsNull() || bestOnFirst.IsNull() || bestOnSecond.IsNull()) return;
+    const Handle(Geom_Curve) given = bestCurve;
+    std::pair<double, double> best{first.distance, second.distance};
+    // One smooth fit over the whole edge, as many points as 8 to 256 a span: joined at the
+    // spans' ends with no more than a common point, the curve in space would break the
+    // continuity a CAD program's check asks of it.
+    const int spans = static_cast<int>(spanEnds(given, from, to).size()) - 1;
+    const std::vector<double> whole{from, to};
+    ShapeAnalysis_Surface surfaceA(BRep_Tool::Surface(first.face));
+    ShapeAnalysis_Surface surfaceB(BRep_Tool::Surface(second.face));
+    const BRep_Builder builder;
+    const double tolerance = BRep_Tool::Tolerance(edge);
+    for (int perSpan = 8; perSpan <= 256 && std::max(best.first, best.second) > kFineDistance; perSpan *= 2) {
+        gp_Pnt2d onA = bestOnFirst->Value(from);
+        gp_Pnt2d onB = bestOnSecond->Value(from);
+        const Handle(Geom_Curve) fitted = splineThroughSpans<InSpace>(whole, perSpan * spans, [&](double t) {
+            return whereTheyMeet(given->Value(t), surfaceA, onA, surfaceB, onB);
+        });
+        if (fitted.IsNull()) continue;
+        builder.UpdateEdge(edge, fitted, tolerance);
+        for (EdgeOnFace* pair : onFaces) {
+            pair->distance = distanceOffTheFace(*pair);
+            fitAgainWhereOff(*pair);
+        }
+        if (std::max(first.distance, second.distance) < std::max(best.first, best.second)) {
+            best = {first.distance, second.distance};
+            bestCurve = fitted;
+            bestOnFirst = BRep_Tool::CurveOnSurface(edge, first.face, unused0, unused1);
+            bestOnSecond = BRep_Tool::CurveOnSurface(edge, second.face, unused0, unused1);
+        }
+    }
+    builder.UpdateEdge(edge, bestCurve, tolerance);
+    builder.UpdateEdge(edge, bestOnFirst, first.face, tolerance);
+    builder.UpdateEdge(edge, bestOnSecond, second.face, tolerance);
+    first.distance = best.first;
+    second.distance = best.second;
+}
+
 // Raises each edge's tolerance to the farthest its curve strays from each of its faces,
 // as the argument analyser measures it. OpenCASCADE's own tolerance updates measure at a
 // few points of the edge and can fall short of that by a hair on the booleans' spline
@@ -227,6 +364,8 @@ TopoDS_Shape healed(const TopoDS_Shape& shape) {
     BOPTools_AlgoTools::CorrectPointOnCurve(result, nothingToAvoid, kLargestTolerance, true);
     std::vector<EdgeOnFace> pairs = measuredEdgesOnFaces(result);
     fitEdgesAgainWhereOff(pairs);
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (pairs[i].distance > kFineDistance) fitInSpaceWhereOff(pairs, i);
     coverCurvesOffTheirFaces(pairs);
     // The vertices' tolerances follow their edges'.
     BRepLib::UpdateTolerances(result, false);

@@ -126,6 +126,7 @@ SolidPlan solidPlan(const geometry::TapGeometry& tap, double helixDegrees) {
     // the lead cone cuts them.
     g.helixStart = -t.pitch;
     g.helixEnd = tap.profile.threadEnd;
+    g.taper = tap.profile.backTaper;
     plan.flutes.start = -plan.margin;
     plan.flutes.end = tap.profile.threadEnd;
     if (helixDegrees > 0) plan.flutes.lead = 2 * kPi * (t.d / 2) / std::tan(helixDegrees * kPi / 180);
@@ -141,8 +142,8 @@ double estimatedVolume(const geometry::TapGeometry& tap, const SolidPlan& plan) 
     for (geometry::Point& p : section) p = seenFromTip(p);
     const double L = tap.sizes.overallLength.value;
     // Below this radius nothing is cut in the working part: the flutes keep to the core,
-    // the groove to d1.
-    const double solidCore = std::min(tap.section.coreRadius, g.rootRadius) * (1 - 1e-6);
+    // the groove to d1 where it has sunk the most.
+    const double solidCore = std::min(tap.section.coreRadius, g.rootRadius - g.sunk(g.helixEnd)) * (1 - 1e-6);
     const double workEnd = std::max(g.helixEnd + kWidestHalf * g.pitch, plan.flutes.end);
 
     const double reliefEnd = plan.relief ? plan.relief->zEnd : -1;
@@ -177,7 +178,7 @@ double estimatedVolume(const geometry::TapGeometry& tap, const SolidPlan& plan) 
             const double r = inner + (i + 0.5) * dr;
             const double ring = std::min(dr, R - (inner + i * dr));
             const double rMid = inner + i * dr + ring / 2;
-            const double half = g.halfWidth(r);
+            const double half = g.halfWidthAt(r, z);
             for (int j = 0; j < kAngles; ++j) {
                 const double a = (j + 0.5) * dTheta;
                 if (working) {
@@ -185,7 +186,7 @@ double estimatedVolume(const geometry::TapGeometry& tap, const SolidPlan& plan) 
                         const int k = ((j - shift) % kAngles + kAngles) % kAngles;
                         if (!inSection[static_cast<std::size_t>(i) * kAngles + k]) continue;
                     }
-                    if (r > g.rootRadius) {
+                    if (r > g.rootRadius - g.sunk(z)) {
                         const double turns = std::round((z - g.helixStart) / g.pitch - a / (2 * kPi));
                         const double centre = g.helixStart + g.pitch * (turns + a / (2 * kPi));
                         if (centre >= g.helixStart && centre <= g.helixEnd && std::abs(z - centre) < half) continue;

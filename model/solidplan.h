@@ -27,7 +27,14 @@ struct ThreadGroove {
     // helixStart to helixEnd.
     double helixStart = 0;
     double helixEnd = 0;
+    // The back taper: over the calibrating part the whole groove sinks towards the axis
+    // with d2, by half the taper's drop in diameter at z.
+    geometry::BackTaper taper;
+    double sunk(double z) const { return taper.dropAt(z) / 2; }
+    // The half width at `radius` of the groove as swept from the tip, before it sinks; and
+    // at z, where it has sunk.
     double halfWidth(double radius) const;
+    double halfWidthAt(double radius, double z) const { return halfWidth(radius + sunk(z)); }
 };
 
 struct FluteRun {

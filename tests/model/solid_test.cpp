@@ -205,6 +205,78 @@ void expectTheLeadsRelief(const TopoDS_Shape& shape, const geometry::TapGeometry
     EXPECT_EQ(classifier.State(), TopAbs_OUT) << "no flute ahead of the cutting edge";
 }
 
+// The middle of a land round the axis at z, in radians: the middle of the first arc of the
+// circle of `radius` (below the thread's root, where only the flutes break it) inside the
+// solid.
+double landMiddle(const TopoDS_Shape& solid, double radius, double z) {
+    constexpr int kSteps = 720;
+    BRepClass3d_SolidClassifier classifier(solid);
+    const auto inside = [&](int i) {
+        const double a = 2 * std::numbers::pi * i / kSteps;
+        classifier.Perform(gp_Pnt(radius * std::cos(a), radius * std::sin(a), z), 1e-7);
+        return classifier.State() == TopAbs_IN;
+    };
+    int first = 0;
+    while (first < kSteps && inside(first)) ++first;       // into a flute
+    while (first < 2 * kSteps && !inside(first)) ++first;  // out of it, onto a land
+    int last = first;
+    while (last < first + kSteps && inside(last)) ++last;
+    return 2 * std::numbers::pi * (first + last - 1) / 2 / kSteps;
+}
+
+// The pitch diameter d2 measured on the solid at the tooth nearest z, on the middle of a
+// land: the tooth's width along the axis at the radius d2 / 2 of the tip's end, turned
+// into the radius where the tooth is P / 2 wide between its 60° flanks. With the z of the
+// tooth's middle.
+std::pair<double, double> pitchDiameterAt(const TopoDS_Shape& shape, const geometry::TapGeometry& tap,
+                                          const SolidPlan& plan, double z) {
+    const geometry::TapSizes& t = tap.sizes;
+    const double pi = std::numbers::pi;
+    const double below = (t.coreDiameter / 2 + t.d1 / 2 - tap.profile.backTaper.drop / 2) / 2;
+    const double radians = landMiddle(shape, below, z);
+    const double r = t.d2 / 2;
+    // The groove's centre line passes round the axis at helixStart + P (k + angle / 2π).
+    const double onGroove = plan.groove.helixStart + t.pitch * radians / (2 * pi);
+    const double middle = onGroove + t.pitch * (std::round((z - onGroove) / t.pitch - 0.5) + 0.5);
+    BRepClass3d_SolidClassifier classifier(shape);
+    const auto inside = [&](double at) {
+        classifier.Perform(gp_Pnt(r * std::cos(radians), r * std::sin(radians), at), 1e-7);
+        return classifier.State() == TopAbs_IN;
+    };
+    EXPECT_TRUE(inside(middle)) << "no tooth at z = " << middle;
+    const auto flank = [&](double towards) {
+        double in = middle;
+        double out = middle + towards * t.pitch / 2;
+        for (int i = 0; i < 40; ++i) {
+            const double half = (in + out) / 2;
+            (inside(half) ? in : out) = half;
+        }
+        return in;
+    };
+    const double width = flank(1) - flank(-1);
+    return {middle, 2 * (r + (width - t.pitch / 2) / (2 * std::tan(pi / 6)))};
+}
+
+// The back taper of the calibrating part holds for d2 as for d: the pitch diameter
+// measured just past the lead is the tap's d2, and near the thread's end it has fallen
+// by the taper's drop there.
+void expectTheBackTaperOnD2(const TopoDS_Shape& shape, const geometry::TapGeometry& tap) {
+    const geometry::TapSizes& t = tap.sizes;
+    const SolidPlan plan = solidPlan(tap, fluteHelixDegrees(t));
+    const geometry::BackTaper& taper = tap.profile.backTaper;
+    // Clear of the lead's relief and of the thread's end.
+    double near = t.leadConeLength + 2 * t.pitch;
+    if (plan.relief) near = std::max(near, plan.relief->zEnd + t.pitch);
+    const double far = tap.profile.threadEnd - 2 * t.pitch;
+    ASSERT_LT(near + t.pitch, far) << "no room on the calibrating part";
+    // The solid holds d2 to a tenth of a micrometre; the least fall tested, M3's, is 2 µm.
+    const auto [zNear, d2Near] = pitchDiameterAt(shape, tap, plan, near);
+    const auto [zFar, d2Far] = pitchDiameterAt(shape, tap, plan, far);
+    EXPECT_NEAR(d2Near, t.d2 - taper.dropAt(zNear), 2e-4) << "d2 just past the lead, at z = " << zNear;
+    EXPECT_NEAR(d2Far, t.d2 - taper.dropAt(zFar), 2e-4) << "d2 near the thread's end, at z = " << zFar;
+    EXPECT_NEAR(d2Near - d2Far, taper.dropAt(zFar) - taper.dropAt(zNear), 2e-4) << "the fall of d2";
+}
+
 class TapSolidDesigns : public testing::TestWithParam<DesignRow> {};
 
 TEST_P(TapSolidDesigns, IsOneValidSolidOfTheTapsSizes) {
@@ -235,6 +307,7 @@ TEST_P(TapSolidDesigns, IsOneValidSolidOfTheTapsSizes) {
 
     expectTheAxialProfilesZones(shape, c.tap);
     expectTheLeadsRelief(shape, c.tap);
+    expectTheBackTaperOnD2(shape, c.tap);
 
     const double L = t.overallLength.value;
     const double outer = std::max(t.d, t.shankDiameter.value) / 2;
@@ -372,6 +445,9 @@ TEST(TapSolidStep, ReadsBackAsOneNamedValidSolidOfTheSameVolume) {
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     EXPECT_NE(text.find("'\\X2\\041C0435044204470438043A\\X0\\ M16\\X2\\00D7\\X0\\2,5'"), std::string::npos);
     EXPECT_NEAR(stepSolidVolume(path), solid.volume(), 1e-6 * solid.volume());
+    // Where the groove meets the lead's relief, the booleans' curve in space once strayed
+    // from the groove's face between the points a STEP reader measures.
+    EXPECT_EQ(stepArgumentFaults(path), "");
     const StepProduct product = stepProduct(path);
     EXPECT_EQ(product.products, 1);
     EXPECT_EQ(product.name, "Метчик M16\u00D72,5");
@@ -413,7 +489,9 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, TapSolidStepCheck,
     testing::Values(DesignRow{"M2x0_4", {{Field::Edit2, "2"}, {Field::ComboBox3, "0,4"}}},
                     DesignRow{"M16x2_roughing_of_two",
-                              {{Field::Edit2, "16"}, {Field::ComboBox3, "2"}, {Field::ComboBox8, "2х шт/черновой"}}}),
+                              {{Field::Edit2, "16"}, {Field::ComboBox3, "2"}, {Field::ComboBox8, "2х шт/черновой"}}},
+                    // Its groove's faces, each once fitted to a sweep on its own, met 7e-5 mm apart.
+                    DesignRow{"M52x5", {{Field::Edit2, "52"}, {Field::ComboBox3, "5"}}}),
     [](const testing::TestParamInfo<DesignRow>& info) { return std::string(info.param.name); });
 
 TEST(TapSolidRefusals, NoSolidWithoutACompleteCalculation) {
