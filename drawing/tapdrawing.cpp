@@ -122,18 +122,22 @@ private:
     mutable std::optional<std::vector<std::string>> withReferenceLines;
 };
 
-// A section as built at its scale, with the picture the sheet shows of it: drawn with
-// its dimensions and enlarged to sheet millimetres.
+// A section as built at its scale, with the picture the sheet shows of it (drawn with its
+// dimensions and enlarged to sheet millimetres) and that picture's extent.
 template <typename View>
-struct ShownView {
+struct SectionShown {
     View view;
     Picture onSheet;
+    Box extent;
+
+    ShownView shown() const { return {&onSheet, extent}; }
 };
 
 template <typename View>
-ShownView<View> shownAt(View view, const DrawingScale& scale) {
+SectionShown<View> shownAt(View view, const DrawingScale& scale) {
     Picture onSheet = transformed(withDimensions(view, Annotation{1 / scale.factor}), scale.factor, {});
-    return {std::move(view), std::move(onSheet)};
+    const Box extent = extentOf(onSheet);
+    return {std::move(view), std::move(onSheet), extent};
 }
 
 // The sections as the sheet shows them, each built once for its scale and title: the
@@ -143,7 +147,7 @@ class SheetSections {
 public:
     SheetSections(const TapSizes& sizes, const LayoutInputs& in) : sizes_(sizes), in_(in) {}
 
-    const ShownView<CrossSection>& section(const DrawingScale& scale, const std::string& title) {
+    const SectionShown<CrossSection>& section(const DrawingScale& scale, const std::string& title) {
         const Key key{scale.factor, title};
         auto found = sections_.find(key);
         if (found == sections_.end())
@@ -151,7 +155,7 @@ public:
                 sections_.emplace(key, shownAt(crossSection(sizes_, Annotation{1 / scale.factor}, title), scale)).first;
         return found->second;
     }
-    const ShownView<LeadView>& lead(const DrawingScale& scale, const std::string& title) {
+    const SectionShown<LeadView>& lead(const DrawingScale& scale, const std::string& title) {
         const Key key{scale.factor, title};
         auto found = leads_.find(key);
         if (found == leads_.end())
@@ -167,8 +171,8 @@ private:
     using Key = std::pair<double, std::string>;
     const TapSizes& sizes_;
     const LayoutInputs& in_;
-    std::map<Key, ShownView<CrossSection>> sections_;
-    std::map<Key, ShownView<LeadView>> leads_;
+    std::map<Key, SectionShown<CrossSection>> sections_;
+    std::map<Key, SectionShown<LeadView>> leads_;
 };
 
 // Whether the bare outline at this scale finds a place beside the blocks in some
@@ -239,14 +243,14 @@ std::string titled(const std::string& plain, const DrawingScale& at, const Drawi
 // that fits, offered one by one; whether any fitted. Section Б-Б is built only where the
 // other two fit, and where they are crowded already only its first fit is offered. Whether
 // they are is asked only once a candidate with Б-Б is crowded.
-bool offerLeadScales(TapDrawing& drawing, const Picture& generalShown, const Picture& sectionShown,
-                     const LayoutInputs& in, SheetSections& views, LayoutChoice& choice) {
+bool offerLeadScales(TapDrawing& drawing, const ShownView& general, const ShownView& section, const LayoutInputs& in,
+                     SheetSections& views, LayoutChoice& choice) {
     drawing.sheetLead.reset();
     const bool relieved = in.leadSection.has_value();
-    std::vector<Picture> shown{generalShown, sectionShown};
+    std::vector<ShownView> shown{general, section};
     std::optional<Picture> others;
     if (relieved && !(others = placedViews(drawing, shown))) return false;
-    std::vector<Box> extents{extentOf(shown[0]), extentOf(shown[1]), Box{}};
+    std::vector<Box> extents{general.extent, section.extent, Box{}};
     std::optional<bool> crowdedWithoutLead;
     bool fitted = false;
     for (const DrawingScale& leadScale :
@@ -255,10 +259,10 @@ bool offerLeadScales(TapDrawing& drawing, const Picture& generalShown, const Pic
         extents.back() = sectionCircle(drawing, leadScale);
         if (relieved && !laidOutOnSheet(drawing, extents)) continue;
         if (relieved) {
-            const ShownView<LeadView>& lead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
+            const SectionShown<LeadView>& lead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
             drawing.sheetLead = lead.view;
             shown.resize(2);
-            shown.push_back(lead.onSheet);
+            shown.push_back(lead.shown());
         }
         const std::optional<Picture> placed = placedViews(drawing, shown);
         if (!placed) continue;
@@ -308,10 +312,11 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, SheetSect
                 for (const DrawingScale& sectionScale : sectionScales(scale)) {
                     drawing.sectionScale = sectionScale;
                     if (!laidOutOnSheet(drawing, {general, sectionCircle(drawing, sectionScale)})) continue;
-                    const ShownView<CrossSection>& section =
+                    const SectionShown<CrossSection>& section =
                         views.section(sectionScale, titled(in.sectionTitle, sectionScale, scale));
                     drawing.sheetSection = section.view;
-                    const bool fitted = offerLeadScales(drawing, generalShown, section.onSheet, in, views, choice);
+                    const bool fitted =
+                        offerLeadScales(drawing, {&generalShown, general}, section.shown(), in, views, choice);
                     if (choice.settled()) return;
                     if (!fitted) continue;
                     scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
