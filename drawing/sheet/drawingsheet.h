@@ -42,7 +42,7 @@ std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<
 // The same for views drawn and measured already: the candidate layouts share them, so
 // a candidate whose views find no place costs only their layout.
 struct ShownView {
-    const Picture* picture;
+    const Picture* picture = nullptr;
     Box extent;
 };
 std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<ShownView>& shown);
