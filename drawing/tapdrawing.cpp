@@ -175,6 +175,42 @@ private:
     std::map<Key, SectionShown<LeadView>> leads_;
 };
 
+// The general view at a scale as the sheet shows it, with its extent and whether its own
+// numbers crowd (asked only once an arrangement leaves it room): the same on every sheet
+// format, so a scale tried on A4 and again on A3 is built once.
+struct GeneralShown {
+    GeneralView view;
+    bool withReferenceSizes = false;
+    Picture onSheet;
+    Box extent;
+    std::optional<bool> crowdedByItself;
+};
+
+class SheetGenerals {
+public:
+    SheetGenerals(const TapDrawing& drawing, const LayoutInputs& in) : drawing_(drawing), in_(in) {}
+
+    GeneralShown& at(const DrawingScale& scale) {
+        auto found = generals_.find(scale.factor);
+        if (found != generals_.end()) return found->second;
+        TapDrawing drawn;
+        drawn.scale = scale;
+        drawn.general = generalView(drawing_.sizes, drawing_.profile, Annotation{1 / scale.factor}, in_.designation);
+        GeneralShown shown;
+        shown.withReferenceSizes =
+            std::any_of(drawn.general.dimensions.begin(), drawn.general.dimensions.end(), isReference);
+        shown.onSheet = drawn.generalOnSheet();
+        shown.extent = extentOf(shown.onSheet);
+        shown.view = std::move(drawn.general);
+        return generals_.emplace(scale.factor, std::move(shown)).first->second;
+    }
+
+private:
+    const TapDrawing& drawing_;
+    const LayoutInputs& in_;
+    std::map<double, GeneralShown> generals_;
+};
+
 // Whether the bare outline at this scale finds a place beside the blocks in some
 // arrangement: where it does not, the general view with its dimensions cannot, and the
 // scale is ruled out before that view is built.
@@ -285,6 +321,7 @@ bool offerLeadScales(TapDrawing& drawing, const ShownView& general, const ShownV
 // general view crowded by itself only the first section that fits.
 void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, SheetSections& views, LayoutChoice& choice) {
     constexpr int kScalesPastACrowdedFit = 2;
+    SheetGenerals generals(drawing, in);
     for (const SheetFormat& format : sheetFormats()) {
         drawing.format = format;
         int scalesPastACrowdedFit = -1;
@@ -293,22 +330,19 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, SheetSect
             if (scalesPastACrowdedFit >= 0 && ++scalesPastACrowdedFit > kScalesPastACrowdedFit) break;
             if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
             if (!outlineFits(drawing, in, scale.factor)) continue;
-            const Annotation annotation{1 / scale.factor};
             drawing.scale = scale;
             drawing.title.scale = std::string(scale.text);
-            drawing.general = generalView(drawing.sizes, drawing.profile, annotation, in.designation);
-            const bool withReferenceSizes =
-                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(), isReference);
-            drawing.requirementLines = withReferenceSizes ? in.withReference() : in.withoutReference;
-            const Picture generalShown = drawing.generalOnSheet();
-            const Box general = extentOf(generalShown);
-            std::optional<bool> crowdedByItself;
+            GeneralShown& shown = generals.at(scale);
+            drawing.general = shown.view;
+            drawing.requirementLines = shown.withReferenceSizes ? in.withReference() : in.withoutReference;
+            const Box general = shown.extent;
+            std::optional<bool>& crowdedByItself = shown.crowdedByItself;
             for (const BlockArrangement& blocks : format.arrangements) {
                 drawing.blocks = blocks;
                 // A general view that finds no place on the sheet by itself rules the
                 // arrangement out before any section is built.
                 if (!laidOutOnSheet(drawing, {general})) continue;
-                if (!crowdedByItself) crowdedByItself = !collisionsIn(generalShown).empty();
+                if (!crowdedByItself) crowdedByItself = !collisionsIn(shown.onSheet).empty();
                 for (const DrawingScale& sectionScale : sectionScales(scale)) {
                     drawing.sectionScale = sectionScale;
                     if (!laidOutOnSheet(drawing, {general, sectionCircle(drawing, sectionScale)})) continue;
@@ -316,7 +350,7 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, SheetSect
                         views.section(sectionScale, titled(in.sectionTitle, sectionScale, scale));
                     drawing.sheetSection = section.view;
                     const bool fitted =
-                        offerLeadScales(drawing, {&generalShown, general}, section.shown(), in, views, choice);
+                        offerLeadScales(drawing, {&shown.onSheet, general}, section.shown(), in, views, choice);
                     if (choice.settled()) return;
                     if (!fitted) continue;
                     scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
