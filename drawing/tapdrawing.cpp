@@ -33,9 +33,9 @@ Picture withDimensions(const LeadView& lead, const Annotation& annotation) {
 
 // The section at the general view's scale beside it, as the SVG and DXF files show the
 // views at true size: built once the sheet's scale is chosen.
-TapDrawing withTrueSizeSection(TapDrawing drawing, const std::string& title) {
+TapDrawing withTrueSizeSection(TapDrawing drawing, const CrossSection& atScale) {
     const Annotation annotation{1 / drawing.scale.factor};
-    drawing.section = crossSection(drawing.sizes, annotation, title);
+    drawing.section = atScale;
     const Box general = extentOf(withDimensions(drawing.general.picture, drawing.general.dimensions, annotation));
     const Box section = extentOf(withDimensions(drawing.section, annotation));
     drawing.sectionCentre = {general.high.x + kViewGap * annotation.unit - section.low.x, 0};
@@ -98,40 +98,72 @@ std::vector<Picture> TapDrawing::viewsOnSheet() const {
 namespace {
 
 // What every candidate layout of one design shares, worded and measured once.
-struct LayoutInputs {
+class LayoutInputs {
+public:
     geometry::Relief relief;
     std::optional<geometry::LeadSection> leadSection;  // where the lead is relieved
     std::string designation;
     std::string sectionTitle = "А\u2013А";
     std::string leadTitle = std::string(kLeadSectionLetter) + "\u2013" + kLeadSectionLetter;
     // The requirements differ only by the reference sizes' note, which the general view at
-    // each scale decides.
-    std::vector<std::string> withReference;
+    // each scale decides. The lines with the note are wrapped only once a general view
+    // asks for them: many designs have none at any scale tried.
     std::vector<std::string> withoutReference;
+    std::vector<std::string> requirementsWithReference;
+    std::vector<std::string> gaps;
+    const std::vector<std::string>& withReference() const {
+        if (!withReferenceLines) withReferenceLines = requirementLines(requirementsWithReference, gaps);
+        return *withReferenceLines;
+    }
     // The general view's outline without its dimensions, in the part's millimetres.
     Box outline;
+
+private:
+    mutable std::optional<std::vector<std::string>> withReferenceLines;
 };
 
+// A section as built at its scale, with the picture the sheet shows of it (drawn with its
+// dimensions and enlarged to sheet millimetres) and that picture's extent.
+template <typename View>
+struct SectionShown {
+    View view;
+    Picture onSheet;
+    Box extent;
+
+    ShownView shown() const { return {&onSheet, extent}; }
+};
+
+template <typename View>
+SectionShown<View> shownAt(View view, const DrawingScale& scale) {
+    Picture onSheet = transformed(withDimensions(view, Annotation{1 / scale.factor}), scale.factor, {});
+    const Box extent = extentOf(onSheet);
+    return {std::move(view), std::move(onSheet), extent};
+}
+
 // The sections as the sheet shows them, each built once for its scale and title: the
-// arrangements of the blocks try the same ones again.
+// arrangements of the blocks try the same ones again, and the drawing at true size takes
+// the chosen scale's own where a candidate built it.
 class SheetSections {
 public:
     SheetSections(const TapSizes& sizes, const LayoutInputs& in) : sizes_(sizes), in_(in) {}
 
-    const CrossSection& section(const DrawingScale& scale, const std::string& title) {
+    const SectionShown<CrossSection>& section(const DrawingScale& scale, const std::string& title) {
         const Key key{scale.factor, title};
         auto found = sections_.find(key);
         if (found == sections_.end())
-            found = sections_.emplace(key, crossSection(sizes_, Annotation{1 / scale.factor}, title)).first;
+            found =
+                sections_.emplace(key, shownAt(crossSection(sizes_, Annotation{1 / scale.factor}, title), scale)).first;
         return found->second;
     }
-    const LeadView& lead(const DrawingScale& scale, const std::string& title) {
+    const SectionShown<LeadView>& lead(const DrawingScale& scale, const std::string& title) {
         const Key key{scale.factor, title};
         auto found = leads_.find(key);
         if (found == leads_.end())
-            found =
-                leads_.emplace(key, leadView(sizes_, in_.relief, *in_.leadSection, Annotation{1 / scale.factor}, title))
-                    .first;
+            found = leads_
+                        .emplace(key, shownAt(leadView(sizes_, in_.relief, *in_.leadSection,
+                                                       Annotation{1 / scale.factor}, title),
+                                              scale))
+                        .first;
         return found->second;
     }
 
@@ -139,8 +171,44 @@ private:
     using Key = std::pair<double, std::string>;
     const TapSizes& sizes_;
     const LayoutInputs& in_;
-    std::map<Key, CrossSection> sections_;
-    std::map<Key, LeadView> leads_;
+    std::map<Key, SectionShown<CrossSection>> sections_;
+    std::map<Key, SectionShown<LeadView>> leads_;
+};
+
+// The general view at a scale as the sheet shows it, with its extent and whether its own
+// numbers crowd (asked only once an arrangement leaves it room): the same on every sheet
+// format, so a scale tried on A4 and again on A3 is built once.
+struct GeneralShown {
+    GeneralView view;
+    bool withReferenceSizes = false;
+    Picture onSheet;
+    Box extent;
+    std::optional<bool> crowdedByItself;
+};
+
+class SheetGenerals {
+public:
+    SheetGenerals(const TapDrawing& drawing, const LayoutInputs& in) : drawing_(drawing), in_(in) {}
+
+    GeneralShown& at(const DrawingScale& scale) {
+        auto found = generals_.find(scale.factor);
+        if (found != generals_.end()) return found->second;
+        TapDrawing drawn;
+        drawn.scale = scale;
+        drawn.general = generalView(drawing_.sizes, drawing_.profile, Annotation{1 / scale.factor}, in_.designation);
+        GeneralShown shown;
+        shown.withReferenceSizes =
+            std::any_of(drawn.general.dimensions.begin(), drawn.general.dimensions.end(), isReference);
+        shown.onSheet = drawn.generalOnSheet();
+        shown.extent = extentOf(shown.onSheet);
+        shown.view = std::move(drawn.general);
+        return generals_.emplace(scale.factor, std::move(shown)).first->second;
+    }
+
+private:
+    const TapDrawing& drawing_;
+    const LayoutInputs& in_;
+    std::map<double, GeneralShown> generals_;
 };
 
 // Whether the bare outline at this scale finds a place beside the blocks in some
@@ -183,11 +251,11 @@ private:
 
 // The views at true size, for the drawing that stands only: the section beside the general
 // view at its scale, and section Б-Б under the section.
-TapDrawing withTrueSizeViews(const TapDrawing& chosen, const LayoutInputs& in) {
-    TapDrawing drawn = withTrueSizeSection(chosen, in.sectionTitle);
+TapDrawing withTrueSizeViews(const TapDrawing& chosen, const LayoutInputs& in, SheetSections& views) {
+    TapDrawing drawn = withTrueSizeSection(chosen, views.section(chosen.scale, in.sectionTitle).view);
     if (!in.leadSection) return drawn;
     const Annotation annotation{1 / drawn.scale.factor};
-    drawn.lead = leadView(drawn.sizes, in.relief, *in.leadSection, annotation, in.leadTitle);
+    drawn.lead = views.lead(drawn.scale, in.leadTitle).view;
     const double below = extentOf(withDimensions(drawn.section, annotation)).low.y - kViewGap * annotation.unit;
     drawn.leadCentre = {drawn.sectionCentre.x, below - extentOf(withDimensions(*drawn.lead, annotation)).high.y};
     return drawn;
@@ -211,14 +279,14 @@ std::string titled(const std::string& plain, const DrawingScale& at, const Drawi
 // that fits, offered one by one; whether any fitted. Section Б-Б is built only where the
 // other two fit, and where they are crowded already only its first fit is offered. Whether
 // they are is asked only once a candidate with Б-Б is crowded.
-bool offerLeadScales(TapDrawing& drawing, const Picture& generalShown, const LayoutInputs& in, SheetSections& views,
-                     LayoutChoice& choice) {
+bool offerLeadScales(TapDrawing& drawing, const ShownView& general, const ShownView& section, const LayoutInputs& in,
+                     SheetSections& views, LayoutChoice& choice) {
     drawing.sheetLead.reset();
     const bool relieved = in.leadSection.has_value();
-    std::vector<Picture> shown{generalShown, drawing.sectionOnSheet()};
+    std::vector<ShownView> shown{general, section};
     std::optional<Picture> others;
     if (relieved && !(others = placedViews(drawing, shown))) return false;
-    std::vector<Box> extents{extentOf(shown[0]), extentOf(shown[1]), Box{}};
+    std::vector<Box> extents{general.extent, section.extent, Box{}};
     std::optional<bool> crowdedWithoutLead;
     bool fitted = false;
     for (const DrawingScale& leadScale :
@@ -227,9 +295,10 @@ bool offerLeadScales(TapDrawing& drawing, const Picture& generalShown, const Lay
         extents.back() = sectionCircle(drawing, leadScale);
         if (relieved && !laidOutOnSheet(drawing, extents)) continue;
         if (relieved) {
-            drawing.sheetLead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
+            const SectionShown<LeadView>& lead = views.lead(leadScale, titled(in.leadTitle, leadScale, drawing.scale));
+            drawing.sheetLead = lead.view;
             shown.resize(2);
-            shown.push_back(*drawing.leadOnSheet());
+            shown.push_back(lead.shown());
         }
         const std::optional<Picture> placed = placedViews(drawing, shown);
         if (!placed) continue;
@@ -250,9 +319,9 @@ bool offerLeadScales(TapDrawing& drawing, const Picture& generalShown, const Lay
 // built. What cannot be clearer is not offered: past the first crowded fit on a sheet only
 // two smaller scales (further down the numbers only grow against the part), and beside a
 // general view crowded by itself only the first section that fits.
-void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutChoice& choice) {
+void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, SheetSections& views, LayoutChoice& choice) {
     constexpr int kScalesPastACrowdedFit = 2;
-    SheetSections views(drawing.sizes, in);
+    SheetGenerals generals(drawing, in);
     for (const SheetFormat& format : sheetFormats()) {
         drawing.format = format;
         int scalesPastACrowdedFit = -1;
@@ -261,27 +330,27 @@ void offerCandidateLayouts(TapDrawing drawing, const LayoutInputs& in, LayoutCho
             if (scalesPastACrowdedFit >= 0 && ++scalesPastACrowdedFit > kScalesPastACrowdedFit) break;
             if (drawing.sizes.overallLength.value * scale.factor > widestViews(format)) continue;
             if (!outlineFits(drawing, in, scale.factor)) continue;
-            const Annotation annotation{1 / scale.factor};
             drawing.scale = scale;
             drawing.title.scale = std::string(scale.text);
-            drawing.general = generalView(drawing.sizes, drawing.profile, annotation, in.designation);
-            const bool withReferenceSizes =
-                std::any_of(drawing.general.dimensions.begin(), drawing.general.dimensions.end(), isReference);
-            drawing.requirementLines = withReferenceSizes ? in.withReference : in.withoutReference;
-            const Picture generalShown = drawing.generalOnSheet();
-            const Box general = extentOf(generalShown);
-            std::optional<bool> crowdedByItself;
+            GeneralShown& shown = generals.at(scale);
+            drawing.general = shown.view;
+            drawing.requirementLines = shown.withReferenceSizes ? in.withReference() : in.withoutReference;
+            const Box general = shown.extent;
+            std::optional<bool>& crowdedByItself = shown.crowdedByItself;
             for (const BlockArrangement& blocks : format.arrangements) {
                 drawing.blocks = blocks;
                 // A general view that finds no place on the sheet by itself rules the
                 // arrangement out before any section is built.
                 if (!laidOutOnSheet(drawing, {general})) continue;
-                if (!crowdedByItself) crowdedByItself = !collisionsIn(generalShown).empty();
+                if (!crowdedByItself) crowdedByItself = !collisionsIn(shown.onSheet).empty();
                 for (const DrawingScale& sectionScale : sectionScales(scale)) {
                     drawing.sectionScale = sectionScale;
                     if (!laidOutOnSheet(drawing, {general, sectionCircle(drawing, sectionScale)})) continue;
-                    drawing.sheetSection = views.section(sectionScale, titled(in.sectionTitle, sectionScale, scale));
-                    const bool fitted = offerLeadScales(drawing, generalShown, in, views, choice);
+                    const SectionShown<CrossSection>& section =
+                        views.section(sectionScale, titled(in.sectionTitle, sectionScale, scale));
+                    drawing.sheetSection = section.view;
+                    const bool fitted =
+                        offerLeadScales(drawing, {&shown.onSheet, general}, section.shown(), in, views, choice);
                     if (choice.settled()) return;
                     if (!fitted) continue;
                     scalesPastACrowdedFit = std::max(scalesPastACrowdedFit, 0);
@@ -315,12 +384,13 @@ TapDrawing tapDrawing(const sheet::DesignSheet& sheet, const calc::CalculationSt
         in.outline = {{std::min(in.outline.low.x, b.low.x), std::min(in.outline.low.y, -reach)},
                       {std::max(in.outline.high.x, b.high.x), std::max(in.outline.high.y, reach)}};
     }
-    const std::vector<std::string> gaps = drawingGaps(model.sizes, drawing.threadTable, state);
-    in.withReference = requirementLines(technicalRequirements(sheet, state, model.sizes, true), gaps);
-    in.withoutReference = requirementLines(technicalRequirements(sheet, state, model.sizes, false), gaps);
+    in.gaps = drawingGaps(model.sizes, drawing.threadTable, state);
+    in.requirementsWithReference = technicalRequirements(sheet, state, model.sizes, true);
+    in.withoutReference = requirementLines(technicalRequirements(sheet, state, model.sizes, false), in.gaps);
+    SheetSections views(drawing.sizes, in);
     LayoutChoice choice;
-    offerCandidateLayouts(drawing, in, choice);
-    if (choice.chosen()) return withTrueSizeViews(*choice.chosen(), in);
+    offerCandidateLayouts(drawing, in, views, choice);
+    if (choice.chosen()) return withTrueSizeViews(*choice.chosen(), in, views);
     throw base::Refusal("метчик не помещается на листе " + std::string(sheetFormats().back().name) +
                         " даже в масштабе " + std::string(drawingScales().back().text));
 }

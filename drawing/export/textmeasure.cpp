@@ -82,6 +82,23 @@ TextExtent measureText(std::string_view text, double height) {
     return {pen * scale, inkStart * scale, inkEnd * scale};
 }
 
-double textWidth(std::string_view text, double height) { return measureText(text, height).advance; }
+double textWidth(std::string_view text, double height) { return widthOfUnits(advanceUnits(text), height); }
+
+int advanceUnits(std::string_view text) {
+    int pen = 0;
+    std::optional<char32_t> previous;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = base::nextCodePoint(text, i);
+        if (previous) pen += kerning(*previous, c);
+        pen += glyphOf(c).advance;
+        previous = c;
+    }
+    return pen;
+}
+
+double widthOfUnits(int units, double height) {
+    const double scale = height * kFontSizePerCapitalHeight / font::kUnitsPerEm;
+    return units * scale;
+}
 
 }  // namespace veldrin::drawing

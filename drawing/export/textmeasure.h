@@ -29,4 +29,10 @@ TextExtent measureText(std::string_view text, double height);
 // The text's advance: the width the renderers centre or end an anchored text by.
 double textWidth(std::string_view text, double height);
 
+// The advance in the font's own units, whole numbers: a text that grows word by word adds
+// the advance of each join to the one before, and its width in these units is exactly the
+// one textWidth gives.
+int advanceUnits(std::string_view text);
+double widthOfUnits(int units, double height);
+
 }  // namespace veldrin::drawing

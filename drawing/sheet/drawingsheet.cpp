@@ -94,6 +94,17 @@ std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<
 
 std::optional<Picture> placedViews(const TapDrawing& drawing) { return placedViews(drawing, drawing.viewsOnSheet()); }
 
+std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<ShownView>& shown) {
+    std::vector<Box> extents;
+    extents.reserve(shown.size());
+    for (const ShownView& view : shown) extents.push_back(view.extent);
+    const std::optional<std::vector<Point>> origins = laidOutOnSheet(drawing, extents);
+    if (!origins) return std::nullopt;
+    Picture placed;
+    for (std::size_t i = 0; i < shown.size(); ++i) placed.add(transformed(*shown[i].picture, 1, (*origins)[i]));
+    return placed;
+}
+
 Picture sheetBlocksPicture(const TapDrawing& drawing) {
     Picture p;
     rectangle(p, drawing.format.frame(), LineType::Outline);

@@ -39,6 +39,13 @@ std::optional<Picture> placedViews(const TapDrawing& drawing);
 // The same for the views drawn already as the sheet shows them (TapDrawing::viewsOnSheet),
 // for candidates that share some of them.
 std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<Picture>& shown);
+// The same for views drawn and measured already: the candidate layouts share them, so
+// a candidate whose views find no place costs only their layout.
+struct ShownView {
+    const Picture* picture = nullptr;
+    Box extent;
+};
+std::optional<Picture> placedViews(const TapDrawing& drawing, const std::vector<ShownView>& shown);
 
 // The sheet without its views: the frame, the title block, the requirements and the
 // thread's table.

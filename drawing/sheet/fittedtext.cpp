@@ -2,6 +2,7 @@
 #include "drawing/sheet/fittedtext.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "drawing/export/textmeasure.h"
 
@@ -87,22 +88,42 @@ std::vector<Text> fittedText(const std::string& text, Box cell, double largest, 
     return placed({cutShort(text, room / kNarrowest, smallest)}, cell, smallest, anchor, kNarrowest);
 }
 
+namespace {
+
+// Where the last character of a text starts: a byte that no UTF-8 sequence continues.
+std::size_t lastCharacter(const std::string& text) {
+    std::size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+}  // namespace
+
+// The line's width grows by each word's join, measured from the line's last character
+// (whose kerning with the blank counts) rather than over the whole line again: the
+// requirements' long lines are wrapped for every drawing.
 std::vector<std::string> wrappedLines(const std::string& text, double width, double height) {
     std::vector<std::string> lines;
     std::string line;
+    int lineUnits = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(' ', start);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
-        std::string longer = line;
-        if (!longer.empty()) longer += ' ';
-        longer += word;
-        if (!line.empty() && textWidth(longer, height) > width) {
+        int longerUnits = advanceUnits(word);
+        if (!line.empty()) {
+            const std::string_view last = std::string_view(line).substr(lastCharacter(line));
+            longerUnits = lineUnits + advanceUnits(std::string(last) + ' ' + word) - advanceUnits(last);
+        }
+        if (!line.empty() && widthOfUnits(longerUnits, height) > width) {
             lines.push_back(line);
             line = word;
+            lineUnits = advanceUnits(word);
         } else {
-            line = longer;
+            if (!line.empty()) line += ' ';
+            line += word;
+            lineUnits = longerUnits;
         }
         start = end + 1;
     }

@@ -158,29 +158,39 @@ std::vector<std::string> requirementLines(const std::vector<std::string>& requir
     return lines;
 }
 
-std::vector<std::vector<std::string>> requirementColumns(const std::vector<std::string>& lines, int columns) {
-    if (columns < 2 || lines.size() < 2) return {lines};
-    // The break that leaves the taller column the shortest, between two requirements: a
-    // requirement's continuation lines stay with its first.
+namespace {
+
+// Where the second column starts, or 0 for one column: the break that leaves the taller
+// column the shortest, between two requirements (a requirement's continuation lines stay
+// with its first). The sheet's layout asks for the block's size once per candidate, so
+// the lines are not copied to find it.
+std::size_t columnBreak(const std::vector<std::string>& lines, int columns) {
+    if (columns < 2 || lines.size() < 2) return 0;
     std::size_t best = 0;
     for (std::size_t k = 1; k < lines.size(); ++k) {
         if (lines[k].starts_with(kIndent)) continue;
         if (best == 0 || std::max(k, lines.size() - k) < std::max(best, lines.size() - best)) best = k;
     }
+    return best;
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> requirementColumns(const std::vector<std::string>& lines, int columns) {
+    const std::size_t best = columnBreak(lines, columns);
     if (best == 0) return {lines};
     return {std::vector<std::string>(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(best)),
             std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(best), lines.end())};
 }
 
 double requirementsHeight(const std::vector<std::string>& lines, int columns) {
-    std::size_t tallest = 0;
-    for (const std::vector<std::string>& column : requirementColumns(lines, columns))
-        tallest = std::max(tallest, column.size());
+    const std::size_t best = columnBreak(lines, columns);
+    const std::size_t tallest = best == 0 ? lines.size() : std::max(best, lines.size() - best);
     return kLineStep * static_cast<double>(tallest);
 }
 
 double requirementsWidth(const std::vector<std::string>& lines, int columns) {
-    const double count = static_cast<double>(requirementColumns(lines, columns).size());
+    const double count = columnBreak(lines, columns) == 0 ? 1 : 2;
     return count * kRequirementsWidth + (count - 1) * kRequirementsColumnGap;
 }
 

@@ -15,6 +15,7 @@
 #include "designs.h"
 #include "drawing/drawnnumber.h"
 #include "drawing/export/textmeasure.h"
+#include "drawing/sheet/fittedtext.h"
 #include "drawing/sheet/manufacturing.h"
 #include "drawing/sheet/requirements.h"
 #include "drawing/sheet/threadtable.h"
@@ -238,6 +239,24 @@ TEST(Requirements, NumberedAndWrappedToTheBlocksWidth) {
     EXPECT_EQ(lines[1], "2. " + std::string(35, 'x'));
     EXPECT_EQ(lines[3], "     " + std::string(35, 'z')) << "continuation lines start under the text";
     for (const std::string& line : lines) EXPECT_LE(textWidth(line, 3.5), kRequirementsWidth - 2);
+}
+
+// The wrap measures each line as it grows word by word: at every width each line fits
+// and the next line's first word would not, as the whole line measures, its kerned pairs
+// ("AV", "Ту", "LT") included.
+TEST(Requirements, WrapBreaksWhereTheWholeLineMeasuresTooWide) {
+    const std::string text = "AVA VA. Т. Ту ТАV 1,5 V Ø12,5 LTA AY. Y A Г. ГА";
+    for (double width = 4; width < 60; width += 0.05) {
+        const std::vector<std::string> lines = wrappedLines(text, width, 3.5);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (lines[k].find(' ') != std::string::npos) {
+                EXPECT_LE(textWidth(lines[k], 3.5), width) << lines[k];
+            }
+            if (k + 1 == lines.size()) continue;
+            const std::string next = lines[k + 1].substr(0, lines[k + 1].find(' '));
+            EXPECT_GT(textWidth(lines[k] + " " + next, 3.5), width) << lines[k] << " | " << next;
+        }
+    }
 }
 
 // Two columns as even as a break between two requirements makes them, the first on the
