@@ -23,12 +23,10 @@ Picture withDimensions(Picture picture, const std::vector<Dimension>& dimensions
     return picture;
 }
 
-Picture withDimensions(const CrossSection& section, const Annotation& annotation) {
+// A hatched section (А-А or Б-Б) with its dimensions.
+template <typename Section>
+Picture withDimensions(const Section& section, const Annotation& annotation) {
     return withDimensions(section.picture, section.dimensions, annotation, section.hatching);
-}
-
-Picture withDimensions(const LeadView& lead, const Annotation& annotation) {
-    return withDimensions(lead.picture, lead.dimensions, annotation, lead.hatching);
 }
 
 // The section at the general view's scale beside it, as the SVG and DXF files show the
@@ -148,27 +146,25 @@ public:
     SheetSections(const TapSizes& sizes, const LayoutInputs& in) : sizes_(sizes), in_(in) {}
 
     const SectionShown<CrossSection>& section(const DrawingScale& scale, const std::string& title) {
-        const Key key{scale.factor, title};
-        auto found = sections_.find(key);
-        if (found == sections_.end())
-            found =
-                sections_.emplace(key, shownAt(crossSection(sizes_, Annotation{1 / scale.factor}, title), scale)).first;
-        return found->second;
+        return cached(sections_, scale, title,
+                      [&](const Annotation& annotation) { return crossSection(sizes_, annotation, title); });
     }
     const SectionShown<LeadView>& lead(const DrawingScale& scale, const std::string& title) {
-        const Key key{scale.factor, title};
-        auto found = leads_.find(key);
-        if (found == leads_.end())
-            found = leads_
-                        .emplace(key, shownAt(leadView(sizes_, in_.relief, *in_.leadSection,
-                                                       Annotation{1 / scale.factor}, title),
-                                              scale))
-                        .first;
-        return found->second;
+        return cached(leads_, scale, title, [&](const Annotation& annotation) {
+            return leadView(sizes_, in_.relief, *in_.leadSection, annotation, title);
+        });
     }
 
 private:
     using Key = std::pair<double, std::string>;
+    template <typename View, typename Build>
+    static const SectionShown<View>& cached(std::map<Key, SectionShown<View>>& cache, const DrawingScale& scale,
+                                            const std::string& title, const Build& build) {
+        const Key key{scale.factor, title};
+        auto found = cache.find(key);
+        if (found == cache.end()) found = cache.emplace(key, shownAt(build(Annotation{1 / scale.factor}), scale)).first;
+        return found->second;
+    }
     const TapSizes& sizes_;
     const LayoutInputs& in_;
     std::map<Key, SectionShown<CrossSection>> sections_;
